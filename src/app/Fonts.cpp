@@ -1,0 +1,20 @@
+#include "app/Fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void installFontSubstitutions()
+{
+    const QStringList serif{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                            QStringLiteral("Noto Sans CJK SC")};
+    const QStringList kai{QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
+                          QStringLiteral("Noto Sans CJK SC")};
+    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
+    for (const char16_t *family : {u"宋体", u"SimSun", u"新宋体"})
+        QFont::insertSubstitutions(QString::fromUtf16(family), serif);
+    for (const char16_t *family : {u"楷体_GB2312", u"楷体", u"KaiTi", u"KaiTi_GB2312", u"仿宋_GB2312", u"仿宋",
+                                   u"FangSong"})
+        QFont::insertSubstitutions(QString::fromUtf16(family), kai);
+    for (const char16_t *family : {u"黑体", u"SimHei", u"微软雅黑", u"Microsoft YaHei"})
+        QFont::insertSubstitutions(QString::fromUtf16(family), sans);
+}
