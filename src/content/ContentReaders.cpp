@@ -111,9 +111,9 @@ QString SelectAttribute(const pugi::xml_document &document, const QString &xpath
 QString CharacterEntryXPath(const QString &lessonKey, const QString &text)
 {
     // Encoded values hold only the Base64 alphabet and CR LF, so a literal in
-    // quotes is safe; the lesson key must be a plain element name.
+    // double quotes is safe; the lesson key must be a plain element name.
     const QString encoded = EncodeField(text);
-    if (encoded.isEmpty() || encoded.contains(u'\''))
+    if (encoded.isEmpty() || encoded.contains(u'"'))
         return {};
     for (const QChar ch : lessonKey) {
         if (!ch.isLetterOrNumber() && ch != u'_')
@@ -121,5 +121,5 @@ QString CharacterEntryXPath(const QString &lessonKey, const QString &text)
     }
     if (lessonKey.isEmpty())
         return {};
-    return u"//" + lessonKey + u"[@Chinese='" + encoded + u"']";
+    return lessonKey + u"[@Chinese=\"" + encoded + u"\"]";
 }

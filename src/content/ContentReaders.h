@@ -38,7 +38,8 @@ QStringList ReadLessonWordList(const pugi::xml_document &document, const QString
 QString SelectAttribute(const pugi::xml_document &document, const QString &xpath,
                         const QString &attribute);
 
-// The XPath that finds the entry of one character in a characters file: the
-// first child named `lessonKey` whose encoded "Chinese" equals EncodeField(text).
+// The XPath, evaluated from the root element, that finds the entry of one
+// character: the child named exactly `lessonKey` whose encoded "Chinese" equals
+// EncodeField(text), written as a double-quoted literal.
 // Returns an empty string when `text` cannot be written into an XPath literal.
 QString CharacterEntryXPath(const QString &lessonKey, const QString &text);

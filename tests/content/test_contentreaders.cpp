@@ -97,7 +97,7 @@ private Q_SLOTS:
                                          << u" "_s;
         QTest::addRow("no such attribute")
             << CharacterEntryXPath(u"lesson101"_s, u"天"_s) << u"ZuCi1"_s << u" "_s;
-        QTest::addRow("broken expression") << u"//lesson101[@Chinese='"_s << u"PinYin1"_s << u" "_s;
+        QTest::addRow("broken expression") << u"lesson101[@Chinese='"_s << u"PinYin1"_s << u" "_s;
         QTest::addRow("empty expression") << QString() << u"PinYin1"_s << u" "_s;
     }
     void selectAttribute()
