@@ -2,6 +2,8 @@
 
 #include "app/Dialogs.h"
 #include "app/Fonts.h"
+#include "app/Tfrm_Main.h"
+#include "app/Tfrmsplash.h"
 #include "content/DataPaths.h"
 #include "settings/Settings.h"
 
@@ -9,8 +11,8 @@
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
-#include <QWidget>
 
 #ifndef CHENDU_VERSION
 #define CHENDU_VERSION "0.0.0"
@@ -45,15 +47,30 @@ int runApplication(QApplication &app)
     const DataPaths paths(DataPaths::locate(parser.value(dataOption), QApplication::applicationDirPath(),
                                             QStringLiteral(CHENDU_INSTALLED_SAMPLE)));
     QtDialogs dialogs;
+
+    Tfrmsplash splash(paths);
+    splash.setProgress(10);
+    splash.show();
+    QCoreApplication::processEvents();
+
     SettingsStore store(paths, DataPaths::userOverlayFolder());
-    const std::optional<Settings> settings = store.load();
-    if (!settings) {
-        dialogs.information(nullptr, settingsFailureCaption(), settingsFailureText());
+    Tfrm_Main mainWindow(paths, dialogs, store);
+    if (mainWindow.startAborted())
         return 1;
+    splash.setProgress(100);
+    splash.close();
+
+    const Settings &settings = mainWindow.settings();
+    // Full screen without a frame, or the work area with one; placed at (0, 0).
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        if (settings.fullScreen) {
+            mainWindow.setWindowFlag(Qt::FramelessWindowHint);
+            mainWindow.setGeometry(screen->geometry());
+        } else {
+            const QRect work = screen->availableGeometry();
+            mainWindow.setGeometry(QRect(work.topLeft(), QSize(screen->geometry().width(), work.height())));
+        }
     }
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("晨读乐园"));
-    window.resize(1024, 700);
-    window.show();
+    mainWindow.show();
     return QApplication::exec();
 }

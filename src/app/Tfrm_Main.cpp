@@ -1,0 +1,872 @@
+#include "app/Tfrm_Main.h"
+
+#include "app/Dialogs.h"
+#include "app/ShellGeometry.h"
+#include "catalogue/LessonSelection.h"
+#include "catalogue/ui/Tfrmjcsz.h"
+#include "content/DataPaths.h"
+#include "exams/PaperFiles.h"
+#include "media/SoundChannel.h"
+#include "media/ui/MovieHost.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kShellBlue(198, 211, 239);
+const QColor kRuleColour(127, 157, 185);
+
+// The tree's three icons (book, unit, lesson), chosen by the catalogue's icon
+// numbers: the normal one, or the selected one while a node is selected.
+class CatalogueIconDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        static const QIcon icons[] = {QIcon(u":/icons/tree_book.svg"_s), QIcon(u":/icons/tree_unit.svg"_s),
+                                      QIcon(u":/icons/tree_lesson.svg"_s)};
+        const bool selected = option->state & QStyle::State_Selected;
+        const int number =
+            index.data(selected ? CatalogueModel::SelectedIndexRole : CatalogueModel::ImageIndexRole).toInt();
+        if (number >= 0 && number < 3) {
+            option->icon = icons[number];
+            option->features |= QStyleOptionViewItem::HasDecoration;
+        }
+    }
+};
+
+// A panel that paints one background colour.
+QWidget *makePanel(QWidget *parent, const QString &name, const QColor &colour)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    return panel;
+}
+
+int numberOrZero(QStringView text)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace
+
+// The icons live in the ui library, a static library: load them explicitly.
+static void initShellResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+Tfrm_Main::Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent)
+    : QMainWindow(parent)
+    , m_paths(paths)
+    , m_dialogs(dialogs)
+    , m_settingsStore(settingsStore)
+{
+    initShellResources();
+    setObjectName(u"frm_Main"_s);
+    FormCreate();
+}
+
+Tfrm_Main::~Tfrm_Main()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Tfrm_Main::FormCreate()
+{
+    setWindowTitle(u"晨读乐园"_s);
+    setMinimumSize(600, 450);
+    QFont font(u"楷体_GB2312"_s);
+    font.setPixelSize(20);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kShellBlue);
+    setPalette(palette);
+
+    createActions();
+    createToolBar();
+    createLayers();
+    createStatusBar();
+    createTimers();
+
+    // Settings: a file that cannot be read ends the start.
+    const std::optional<Settings> loaded = m_settingsStore.load();
+    if (!loaded) {
+        m_startAborted = true;
+        m_dialogs.information(this, settingsFailureCaption(), settingsFailureText());
+        return;
+    }
+    m_settings = *loaded;
+    HandWriteMode = m_settings.handWriteMode;
+    m_state.editionCode = m_settings.editionCode;
+    m_state.editionName = m_settings.editionName;
+    if (m_settings.bookMenusActive())
+        TB_Szb->setMenu(popshengzi);
+    m_state.pageWidth = m_settings.pageWidth;
+    m_state.pageHeight = m_settings.pageHeight;
+    m_state.testLook.applyBaseSize(m_settings.testFontSize);
+
+    setStatusText(0, m_settings.officialSiteUrl.isEmpty() ? u"晨读乐园"_s : m_settings.officialSiteUrl);
+    setStatusText(1, u"教材版本：《"_s + m_state.editionName + u"》"_s);
+    mnu_site->setVisible(!m_settings.officialSiteUrl.isEmpty());
+    mnu_shop->setVisible(!m_settings.shopUrl.isEmpty());
+
+    qApp->installEventFilter(this);
+
+    for (MovieHost *player : std::as_const(flashRight))
+        player->PutMovie(resolve(u"DATA\\systxt\\lose.txt"_s));
+    m_state.currentCharSound.clear();
+    flash_laba->PutMovie(resolve(u"DATA\\systxt\\laba.swf"_s));
+
+    FirstCatalogueLoad = true;
+    tim_hand.start();
+    tv_mulu->hide();
+    Timer3.start();
+    flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
+    pnl_zc->hide();
+    showOnlyLayer(pnlrszc);
+}
+
+void Tfrm_Main::createActions()
+{
+    popset = new QMenu(this);
+    auto *padMenu = popset->addMenu(u"手写板"_s);
+    mnu_openPad = padMenu->addAction(u"打开手写板"_s);
+    mnu_padSettings = padMenu->addAction(u"手写板启动设置"_s);
+    mnu_fontsize = popset->addMenu(u"字体大小（测验）"_s);
+    m_fontSizeGroup = new QActionGroup(this);
+    const std::pair<const char16_t *, int> sizes[] = {
+        {u"大　字", 32}, {u"较大字", 26}, {u"中字（默认）", 20}, {u"较小字", 18}, {u"小　字", 16}};
+    for (const auto &[caption, size] : sizes) {
+        QAction *item = mnu_fontsize->addAction(QString::fromUtf16(caption));
+        item->setCheckable(true);
+        item->setData(size);
+        item->setChecked(size == 20);
+        m_fontSizeGroup->addAction(item);
+        fontSizeItems.append(item);
+    }
+    connect(m_fontSizeGroup, &QActionGroup::triggered, this, &Tfrm_Main::fontSizeClick);
+    popset->addSeparator();
+    mnu_site = popset->addAction(u"官方网站"_s);
+    mnu_shop = popset->addAction(u"淘宝官方店铺"_s);
+    connect(mnu_site, &QAction::triggered, this,
+            [this] { QDesktopServices::openUrl(QUrl(m_settings.officialSiteUrl)); });
+    connect(mnu_shop, &QAction::triggered, this, [this] { QDesktopServices::openUrl(QUrl(m_settings.shopUrl)); });
+
+    pop_ceshi = new QMenu(this);
+    for (int book = 1; book <= 12; ++book) {
+        QAction *item = pop_ceshi->addAction(BookName(book));
+        item->setData(book);
+        item->setToolTip(QString(BookName(book).left(3) + u"语文试卷"));
+        item->setVisible(book > 6);
+    }
+
+    popzclx = new QMenu(this);
+    for (const char16_t *caption : {u"听发音认汉字", u"看拼音认汉字", u"听发音认拼音", u"看汉字认拼音"}) {
+        QAction *item = popzclx->addAction(QString::fromUtf16(caption));
+        item->setCheckable(true);
+        drillItems.append(item);
+    }
+
+    pmzhuanxiang = new QMenu(this);
+    QMenu *units = pmzhuanxiang->addMenu(u"单元基础知识点归纳"_s);
+    const char16_t *unitNames[] = {u"第一单元", u"第二单元", u"第三单元", u"第四单元",
+                                   u"第五单元", u"第六单元", u"第七单元", u"第八单元"};
+    for (int unit = 1; unit <= 8; ++unit) {
+        QAction *item = units->addAction(QString::fromUtf16(unitNames[unit - 1]));
+        item->setData(unit);
+        unitItems.append(item);
+    }
+    MenuItem34 = pmzhuanxiang->addAction(u"汉语拼音的动画学习"_s);
+    N23 = pmzhuanxiang->addAction(u"近义词、反义词学习"_s);
+
+    popshengzi = new QMenu(this);
+    for (int book = 1; book <= 12; ++book) {
+        QAction *item = popshengzi->addAction(BookName(book) + u"生字表"_s);
+        item->setToolTip(QString::number(book));
+        item->setData(book);
+        item->setVisible(book > 6);
+    }
+}
+
+QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hint, const QString &icon,
+                                      bool checkable)
+{
+    auto *button = new QToolButton(TOBzhuanti);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setObjectName(hint);
+    button->setIcon(QIcon(u":/icons/"_s + icon + u".svg"_s));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setCheckable(checkable);
+    button->setFixedSize(93, 63);
+    button->setAutoRaise(true);
+    TOBzhuanti->addWidget(button);
+    return button;
+}
+
+void Tfrm_Main::createToolBar()
+{
+    TOBzhuanti = new QToolBar(this);
+    TOBzhuanti->setObjectName(u"TOBzhuanti"_s);
+    TOBzhuanti->setMovable(false);
+    TOBzhuanti->setFloatable(false);
+    TOBzhuanti->setFixedHeight(63);
+    TOBzhuanti->setIconSize(QSize(32, 32));
+    TOBzhuanti->setContextMenuPolicy(Qt::PreventContextMenu);
+    TOBzhuanti->setStyleSheet(
+        u"QToolBar { border: none; border-bottom: 1px solid rgb(127,157,185);"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(205,240,247), stop:1 rgb(198,211,239)); }"
+        "QToolButton { font-family: '宋体'; font-size: 16px; color: black; border-radius: 4px; }"
+        "QToolButton:hover { background: rgb(180,180,218); }"
+        "QToolButton:checked { background: rgb(160,170,215); border: 1px solid rgb(127,157,185); }"
+        "QToolButton::menu-indicator { image: none; }"_s);
+    addToolBar(Qt::TopToolBarArea, TOBzhuanti);
+
+    TBlesson = addToolButton(u"同步学课文"_s, u"tbxkw"_s, u"lesson"_s, true);
+    tb_zcxx = addToolButton(u" 字词学习 "_s, u"zcxx"_s, u"zcxx"_s, true);
+    tbtest = addToolButton(u" 每课测验 "_s, u"mkcy"_s, u"mkcy"_s, true);
+    ToolButton5 = addToolButton(u"综合测试"_s, u"zhcs"_s, u"zhcs"_s, false);
+    ToolButton5->setMenu(pop_ceshi);
+    ToolButton5->setPopupMode(QToolButton::InstantPopup);
+    TOBzhuanti->addSeparator();
+    tb_zcsj = addToolButton(u" 字词速记 "_s, u"zcsj"_s, u"zcsj"_s, true);
+    TB_zclx = addToolButton(u" 字词练习 "_s, u"zclx"_s, u"zclx"_s, true);
+    TB_zclx->setMenu(popzclx);
+    TB_zclx->setPopupMode(QToolButton::InstantPopup);
+    TB_listenAndWrite = addToolButton(u" 我念你写 "_s, u"wnnx"_s, u"wnnx"_s, true);
+    tb_zxxx = addToolButton(u"专项学习"_s, u"zxxx"_s, u"zxxx"_s, true);
+    tb_zxxx->setMenu(pmzhuanxiang);
+    tb_zxxx->setPopupMode(QToolButton::InstantPopup);
+    TOBzhuanti->addSeparator();
+    TB_Szb = addToolButton(u" 生字表 "_s, u"szb"_s, u"szb"_s, false);
+    TB_Szb->setPopupMode(QToolButton::InstantPopup);
+    ToolButton3 = addToolButton(u" 设 置 "_s, u"set"_s, u"set"_s, false);
+    ToolButton3->setMenu(popset);
+    ToolButton3->setPopupMode(QToolButton::InstantPopup);
+    TOBzhuanti->addSeparator();
+    ToolButton1 = addToolButton(u" 退  出 "_s, u"home"_s, u"home"_s, false);
+
+    m_groupA = new QButtonGroup(this);
+    for (QToolButton *button : {TBlesson, tb_zcxx, tbtest})
+        m_groupA->addButton(button);
+    m_groupB = new QButtonGroup(this);
+    for (QToolButton *button : {tb_zcsj, TB_zclx, TB_listenAndWrite, tb_zxxx})
+        m_groupB->addButton(button);
+
+    connect(TBlesson, &QToolButton::clicked, this, &Tfrm_Main::TBlessonClick);
+    connect(tbtest, &QToolButton::clicked, this, &Tfrm_Main::tbtestClick);
+    connect(ToolButton1, &QToolButton::clicked, this, &Tfrm_Main::ToolButton1Click);
+    connect(pop_ceshi, &QMenu::triggered, this, &Tfrm_Main::mnu_ceshiclickClick);
+}
+
+void Tfrm_Main::createLayers()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->setObjectName(u"Splitter1"_s);
+    splitter->setHandleWidth(4);
+    splitter->setChildrenCollapsible(false);
+    column->addWidget(splitter);
+
+    tv_mulu = new QTreeView(splitter);
+    tv_mulu->setObjectName(u"tv_mulu"_s);
+    tv_mulu->setModel(&m_catalogue);
+    tv_mulu->setHeaderHidden(true);
+    tv_mulu->setRootIsDecorated(false);
+    tv_mulu->setIndentation(19);
+    tv_mulu->setFrameShape(QFrame::NoFrame);
+    tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tv_mulu->setItemDelegate(new CatalogueIconDelegate(tv_mulu));
+    tv_mulu->setIconSize(QSize(20, 20));
+    tv_mulu->setStyleSheet(u"QTreeView { background: white; font-family: '宋体'; font-size: 19px; }"
+                           "QTreeView::item { padding: 3px 0; }"
+                           "QTreeView::item:selected { background: rgb(51,153,255); color: white; }"_s);
+    tv_mulu->setMinimumWidth(160);
+    connect(tv_mulu->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { tv_muluChange(current); });
+
+    auto *right = new QWidget(splitter);
+    auto *rightRow = new QHBoxLayout(right);
+    rightRow->setContentsMargins(0, 0, 0, 0);
+    rightRow->setSpacing(0);
+    auto *rule = new QFrame(right);
+    rule->setObjectName(u"Shape2"_s);
+    rule->setFixedWidth(1);
+    rule->setAutoFillBackground(true);
+    QPalette rulePalette = rule->palette();
+    rulePalette.setColor(QPalette::Window, kRuleColour);
+    rule->setPalette(rulePalette);
+    rightRow->addWidget(rule);
+    pnl_rszc = makePanel(right, u"pnl_rszc"_s, kShellBlue);
+    rightRow->addWidget(pnl_rszc, 1);
+    splitter->addWidget(tv_mulu);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({201, 1000});
+    setCentralWidget(central);
+
+    // Movie layer: background movie, stroke player, word bar, lesson card button.
+    pnlrszc = makePanel(pnl_rszc, u"pnlrszc"_s, Qt::white);
+    flashbg = new MovieHost(pnlrszc);
+    flashbg->setObjectName(u"flashbg"_s);
+    connect(flashbg, &MovieHost::FSCommand, this, &Tfrm_Main::flashbgFSCommand);
+    FlashPlay_Main = new MovieHost(pnlrszc);
+    FlashPlay_Main->setObjectName(u"FlashPlay_Main"_s);
+    FlashPlay_Main->hide();
+    pnl_title = new QLabel(u"笔顺动画"_s, pnlrszc);
+    pnl_title->setObjectName(u"pnl_title"_s);
+    pnl_title->setStyleSheet(u"color: white; background: rgb(64,128,128); font-size: 13px; padding: 1px 4px;"_s);
+    pnl_title->hide();
+    pnl_zc = makePanel(pnlrszc, u"pnl_zc"_s, QColor(128, 188, 3));
+    pnl_lessonInfo = makePanel(pnlrszc, u"pnl_lessonInfo"_s, kShellBlue);
+    pnl_lessonInfo->setGeometry(1, 1, 154, 49);
+    CnSpeedButton2 = new QPushButton(u" 课文学卡"_s, pnl_lessonInfo);
+    CnSpeedButton2->setObjectName(u"CnSpeedButton2"_s);
+    CnSpeedButton2->setGeometry(0, 0, 154, 49);
+    CnSpeedButton2->setCursor(Qt::PointingHandCursor);
+    CnSpeedButton2->setStyleSheet(u"QPushButton { font-size: 22px; font-weight: bold; color: rgb(0,64,128);"
+                                  " background: rgb(255,236,150); border: 2px solid rgb(230,170,40);"
+                                  " border-radius: 8px; }"
+                                  "QPushButton:hover { background: rgb(255,244,190); }"_s);
+    pnl_lessonInfo->hide();
+
+    // The other layers, each filling the content panel.
+    pnlmain = makePanel(pnl_rszc, u"pnlmain"_s, Qt::black);
+    pnl_info = makePanel(pnl_rszc, u"pnl_info"_s, Qt::black);
+    auto *infoTitle = new QLabel(u"有效、全面、易用的同步课文学习与测试软件！"_s, pnl_info);
+    infoTitle->setObjectName(u"lbl_info_title"_s);
+    infoTitle->setAlignment(Qt::AlignCenter);
+    infoTitle->setWordWrap(true);
+    infoTitle->setStyleSheet(u"color: yellow; font-family: '仿宋_GB2312'; font-size: 32px; font-weight: bold;"_s);
+    auto *infoNote = new QLabel(
+        u"全面解决孩子课文自学、课文测验、生字练习、家长给孩子听写生字等问题，小学语文同步学习事半功倍！"_s, pnl_info);
+    infoNote->setObjectName(u"lbl_info_note"_s);
+    infoNote->setAlignment(Qt::AlignCenter);
+    infoNote->setWordWrap(true);
+    infoNote->setStyleSheet(u"color: lime; font-family: '宋体'; font-size: 14px;"_s);
+    auto *infoColumn = new QVBoxLayout(pnl_info);
+    infoColumn->addStretch(1);
+    infoColumn->addWidget(infoTitle);
+    infoColumn->addStretch(1);
+    infoColumn->addWidget(infoNote);
+
+    pnl_tyrz = makePanel(pnl_rszc, u"pnl_tyrz"_s, Qt::black);
+    pnl_kyrz = makePanel(pnl_rszc, u"pnl_kyrz"_s, Qt::black);
+    pnl_kzry = makePanel(pnl_rszc, u"pnl_kzry"_s, Qt::black);
+    pnl_tyby = makePanel(pnl_rszc, u"pnl_tyby"_s, Qt::black);
+    pnl_wnnx = makePanel(pnl_rszc, u"pnl_wnnx"_s, Qt::black);
+    flash_laba = new MovieHost(pnl_wnnx);
+    flash_laba->setObjectName(u"flash_laba"_s);
+    flash_laba->setBackgroundColor(Qt::black);
+    flash_laba->resize(250, 250);
+    const QList<QWidget *> drillLayers{pnl_tyrz, pnl_kyrz, pnl_kzry, pnl_tyby};
+    for (int i = 0; i < 4; ++i) {
+        auto *player = new MovieHost(drillLayers[i]);
+        player->setObjectName(u"flash_right"_s + QString::number(i + 1));
+        player->resize(160, 160);
+        player->hide();
+        flashRight.append(player);
+    }
+
+    pnl_lianxu = makePanel(pnl_rszc, u"pnl_lianxu"_s, Qt::black);
+    pnl_lianxu->resize(185, 38);
+    pnl_lianxu->hide();
+    pro_hanzi = new QProgressBar(pnl_rszc);
+    pro_hanzi->setObjectName(u"pro_hanzi"_s);
+    pro_hanzi->setTextVisible(false);
+    pro_hanzi->hide();
+
+    // Shared with the test and topic windows, which place it over the status bar.
+    pnltime = new QLabel(u"计时开始"_s, this);
+    pnltime->setObjectName(u"pnltime"_s);
+    pnltime->setAlignment(Qt::AlignCenter);
+    pnltime->resize(200, 28);
+    pnltime->setStyleSheet(
+        u"background: rgb(202,0,0); color: yellow; font-family: '仿宋_GB2312'; font-size: 20px; font-weight: bold;"_s);
+    pnltime->hide();
+
+    pnl_shijuan = makePanel(this, u"pnl_shijuan"_s, QColor(238, 249, 253));
+    pnl_shijuan->hide();
+
+    pnl_rszc->installEventFilter(this);
+}
+
+void Tfrm_Main::createStatusBar()
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(u"sb_state"_s);
+    bar->setFixedHeight(36);
+    bar->setSizeGripEnabled(false);
+    bar->setStyleSheet(u"QStatusBar { background: rgb(198,211,239); } QStatusBar::item { border: none; }"
+                       "QLabel { font-family: '宋体'; font-size: 15px; color: rgb(20,40,90); }"_s);
+    const int widths[] = {160, 250, 350};
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new QLabel(bar);
+        panel->setObjectName(u"sb_panel"_s + QString::number(i));
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setMinimumWidth(widths[i]);
+        if (i == 0)
+            panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        bar->addWidget(panel, i == 2 ? 1 : 0);
+        sbPanels.append(panel);
+    }
+    setStatusBar(bar);
+}
+
+void Tfrm_Main::createTimers()
+{
+    const std::tuple<QTimer *, const char16_t *, int> timers[] = {
+        {&Timer3, u"Timer3", 500}, {&tim_hand, u"tim_hand", 1000}, {&tim_menu, u"tim_menu", 1000},
+        {&Timer1, u"Timer1", 1200}, {&Timer2, u"Timer2", 16},     {&Timer11, u"Timer11", 4000},
+        {&Timer21, u"Timer21", 16}, {&tim_tx, u"tim_tx", 8000},   {&Timer4, u"Timer4", 2700}};
+    for (const auto &[timer, name, interval] : timers) {
+        timer->setParent(this);
+        timer->setObjectName(QString::fromUtf16(name));
+        timer->setInterval(interval);
+    }
+    connect(&Timer3, &QTimer::timeout, this, &Tfrm_Main::Timer3Timer);
+    connect(&tim_hand, &QTimer::timeout, this, &Tfrm_Main::tim_handTimer);
+    connect(&tim_menu, &QTimer::timeout, this, &Tfrm_Main::tim_menuTimer);
+
+    WordSoundStream = new SoundChannel(this);
+    WordSoundStream->setObjectName(u"WordSoundStream"_s);
+    LessonSoundStream = new SoundChannel(this);
+    LessonSoundStream->setObjectName(u"LessonSoundStream"_s);
+}
+
+QString Tfrm_Main::statusText(int panel) const
+{
+    return panel >= 0 && panel < sbPanels.size() ? sbPanels[panel]->text() : QString();
+}
+
+void Tfrm_Main::setStatusText(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < sbPanels.size())
+        sbPanels[panel]->setText(text);
+}
+
+QString Tfrm_Main::resolve(const QString &windowsPath) const
+{
+    return m_paths.resolve(windowsPath);
+}
+
+QString Tfrm_Main::lessonReadingPath() const
+{
+    return resolve(u"Data\\"_s + m_state.editionCode + u"\\lesson\\book7\\"_s + m_state.lessonMediaCode + u".mp3"_s);
+}
+
+void Tfrm_Main::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FirstCatalogueLoad) {
+        QApplication::setApplicationDisplayName(u"晨读乐园"_s);
+        setWindowTitle(u"晨读乐园"_s);
+        setStatusText(2, u"请选择相应的课文，进行每课内容的学习或练习！"_s);
+    }
+    layoutContent();
+}
+
+void Tfrm_Main::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (pnl_shijuan->isVisible())
+        pnl_shijuan->setGeometry(rect());
+    layoutContent();
+}
+
+void Tfrm_Main::layoutContent()
+{
+    const QRect panel = pnl_rszc->rect();
+    for (QWidget *layer : {pnlrszc, pnlmain, pnl_info, pnl_tyrz, pnl_kyrz, pnl_kzry, pnl_tyby, pnl_wnnx})
+        layer->setGeometry(panel);
+    pnl_lianxu->move(panel.width() - pnl_lianxu->width() - 20, 10);
+    pro_hanzi->setGeometry(0, panel.height() - 30, panel.width(), 30);
+    pnl_zc->setGeometry(0, panel.height() - 90, panel.width(), 90);
+    flashbg->setGeometry(BackgroundMovieRect(panel.size(), pnl_zc->isVisibleTo(pnlrszc) ? 90 : 0));
+    flashbg->lower();
+    if (tb_zcxx->isChecked()) {
+        const QRect player = StrokePlayerRect(flashbg->width(), flashbg->height(), false).translated(flashbg->pos());
+        FlashPlay_Main->setGeometry(player);
+        pnl_title->move(player.topLeft());
+    }
+}
+
+void Tfrm_Main::showOnlyLayer(QWidget *layer)
+{
+    for (QWidget *each : {pnlrszc, pnlmain, pnl_info, pnl_tyrz, pnl_kyrz, pnl_kzry, pnl_tyby, pnl_wnnx})
+        each->setVisible(each == layer);
+}
+
+void Tfrm_Main::releaseGroup(QButtonGroup *group)
+{
+    // An exclusive group keeps one button down; let go of all of them.
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton)
+            return true; // no context menu anywhere in the program
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton
+            && watched == FlashPlay_Main)
+            replayStrokeAnimation();
+        break;
+    }
+    case QEvent::ContextMenu:
+        return true;
+    case QEvent::Resize:
+        if (watched == pnl_rszc)
+            layoutContent();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Tfrm_Main::replayStrokeAnimation()
+{
+    FlashPlay_Main->GotoFrame(0);
+    FlashPlay_Main->Play();
+    WordSoundStream->free();
+    const QString sound = m_paths.resolveName(QString(u"DATA\\" + m_state.editionCode + u"\\sound"),
+                                              m_state.currentCharSound, u".mp3");
+    if (!sound.isEmpty())
+        WordSoundStream->playFile(sound);
+}
+
+void Tfrm_Main::Timer3Timer()
+{
+    Timer3.stop();
+    auto *chooser = new Tfrmjcsz(this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_gradeChooser = chooser;
+    connect(chooser, &Tfrmjcsz::statusMessage, this, [this](const QString &text) { setStatusText(2, text); });
+    m_state.currentBook = 1;
+    chooser->exec();
+    const int book = chooser->chosenBook();
+    m_gradeChooser = nullptr;
+    chooser->deleteLater();
+    gradeChosen(book);
+}
+
+void Tfrm_Main::gradeChosen(int book)
+{
+    m_state.currentBook = book;
+    const QString cataloguePath = BookXmlPath(m_paths, m_state.editionCode, u"unit"_s, book);
+    QString error;
+    m_catalogueDocument = m_cache.load(cataloguePath, &error);
+    if (!m_catalogueDocument) {
+        m_dialogs.information(this, u"晨读乐园说明！"_s,
+                              u"没有找到课文目录文件（或者是结构已经损坏）！\r"_s + QDir::toNativeSeparators(cataloguePath)
+                                  + u"\r\r请重新安装软件，或与客服联系。"_s);
+    }
+    if (FirstCatalogueLoad) {
+        FirstCatalogueLoad = false;
+        if (m_catalogueDocument) {
+            m_catalogue.XML2Tree(*m_catalogueDocument);
+            const QModelIndex first = m_catalogue.firstLesson();
+            if (first.isValid())
+                tv_mulu->setCurrentIndex(first);
+            const QModelIndex firstBook = m_catalogue.index(0, 0);
+            for (int unit = 1; unit <= 2; ++unit)
+                tv_mulu->expand(m_catalogue.index(unit, 0, firstBook));
+        } else {
+            m_catalogue.clear();
+        }
+        TBlesson->setChecked(true);
+        TBlessonClick();
+    }
+    if (book == 7) {
+        tb_zxxx->setMenu(nullptr);
+        tb_zxxx->setPopupMode(QToolButton::DelayedPopup);
+        TB_Szb->setMenu(popshengzi);
+    }
+    if (book == 1) {
+        m_state.pageWidth = 1530;
+        m_state.pageHeight = 1116;
+    } else if (book == 3 || book == 5) {
+        m_state.pageWidth = 1530;
+        m_state.pageHeight = 1096;
+    }
+    tim_menu.start();
+    tv_mulu->show();
+}
+
+void Tfrm_Main::tim_handTimer()
+{
+    tim_hand.stop();
+    PadAutoStartPending = true;
+}
+
+void Tfrm_Main::tim_menuTimer()
+{
+    tim_menu.stop();
+    buildPaperMenu();
+}
+
+void Tfrm_Main::buildPaperMenu()
+{
+    if (m_state.currentBook == 7) {
+        for (QAction *bookItem : pop_ceshi->actions()) {
+            const int book = bookItem->data().toInt();
+            if (book < 7)
+                continue;
+            const QStringList papers = ListPaperNames(PaperFolder(m_paths, m_state.editionCode, book));
+            if (papers.isEmpty())
+                continue;
+            auto *sub = new QMenu(pop_ceshi);
+            for (const QString &paper : papers)
+                sub->addAction(paper)->setData(book);
+            bookItem->setMenu(sub);
+        }
+        return;
+    }
+    pop_ceshi->clear();
+    const QStringList papers = ListPaperNames(PaperFolder(m_paths, m_state.editionCode, m_state.currentBook));
+    for (const QString &paper : papers)
+        pop_ceshi->addAction(paper)->setData(m_state.currentBook);
+}
+
+void Tfrm_Main::mnu_ceshiclickClick(QAction *item)
+{
+    if (!item || item->menu())
+        return;
+    // Book items of the grades 4 to 6 catalogue only open their sub-menus.
+    if (item->parent() == pop_ceshi && m_state.currentBook == 7)
+        return;
+    const int book = item->data().toInt();
+    Timer11.stop();
+    Timer21.stop();
+    tim_tx.stop();
+    Timer1.stop();
+    LessonSoundStream->free();
+    pnltime->hide();
+    Q_EMIT paperChosen(book, item->text());
+}
+
+void Tfrm_Main::tv_muluChange(const QModelIndex &index)
+{
+    const LessonSelectionResult result = SelectLesson(m_state, m_catalogue, index, m_paths, m_cache);
+    using Outcome = LessonSelectionResult::Outcome;
+    if (result.outcome == Outcome::NotALesson)
+        return;
+    setStatusText(2, result.statusText);
+    if (result.outcome != Outcome::Selected) {
+        m_dialogs.information(this, u"晨读乐园说明！"_s,
+                              u"没有找到本课的生字词文件（或者是结构已经损坏）！\r"_s
+                                  + QDir::toNativeSeparators(result.failedPath)
+                                  + u"\r\r请重新安装软件，或与客服联系。"_s);
+        return;
+    }
+    if (TBlesson->isChecked()) {
+        TBlessonClick();
+    } else if (tbtest->isChecked()) {
+        tbtestClick();
+    } else if (m_state.lessonChars.isEmpty()) {
+        showNoCharactersNotice();
+    }
+}
+
+void Tfrm_Main::showNoCharactersNotice()
+{
+    Timer11.stop();
+    Timer21.stop();
+    tim_tx.stop();
+    if (!pnl_info->isVisible()) {
+        m_dialogs.information(
+            this, u"晨读乐园说明！"_s,
+            u"您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它课文进行相关生字的学习与训练！"_s);
+    }
+    showOnlyLayer(pnl_info);
+    pro_hanzi->hide();
+}
+
+void Tfrm_Main::TBlessonClick()
+{
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    releaseGroup(m_groupB);
+    TBlesson->setChecked(true);
+    const QModelIndex selected = tv_mulu->currentIndex();
+    if (ApplyLessonNode(m_state, m_catalogue, selected))
+        setStatusText(2, u"当前课文："_s + m_state.lessonCaption);
+
+    pnl_zc->hide();
+    FlashPlay_Main->hide();
+    pnl_title->hide();
+    if (m_state.currentBook == 7) {
+        LessonSoundStream->free();
+        LessonSoundStream->open(lessonReadingPath());
+        pnl_lessonInfo->show();
+        pnl_lessonInfo->raise();
+        flashbg->PutMovie(resolve(u"Data\\"_s + m_state.editionCode + u"\\lesson\\book7\\"_s
+                                  + m_state.lessonMediaCode + u".swf"_s));
+    } else {
+        flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
+        pnl_lessonInfo->hide();
+    }
+    flashbg->SetVariable(u"LessonTitle"_s, m_state.lessonTitle);
+    if (m_state.mediaBook() > 8)
+        flashbg->Stop();
+    else
+        flashbg->Play();
+    LessonSoundStream->play(false);
+
+    Timer11.stop();
+    Timer21.stop();
+    tim_tx.stop();
+    if (!pnlrszc->isVisible())
+        showOnlyLayer(pnlrszc);
+    layoutContent();
+    flashbg->setFocus();
+}
+
+void Tfrm_Main::tbtestClick()
+{
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    pnl_title->hide();
+    releaseGroup(m_groupB);
+    pnltime->hide();
+    Timer11.stop();
+    Timer21.stop();
+    tim_tx.stop();
+    LessonSoundStream->free();
+    const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
+    if (node && !node->children.empty()) {
+        m_dialogs.information(this, u"每课测验说明！"_s, u"请通过左侧目录，选择进行每课测验的具体课程！"_s);
+        return;
+    }
+    tbtest->setChecked(true);
+}
+
+void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
+{
+    const int mediaBook = m_state.mediaBook();
+    if (command == u"read_lx") {
+        if (args == u"true") {
+            LessonSoundStream->free();
+            LessonSoundStream->playFile(lessonReadingPath());
+            if (mediaBook < 9) {
+                flashbg->GotoFrame(1);
+                flashbg->Play();
+            }
+        } else {
+            WordSoundStream->stop();
+            LessonSoundStream->stop();
+            flashbg->Stop();
+        }
+    } else if (command == u"lesson_page") {
+        if (mediaBook < 9) {
+            LessonSoundStream->stop();
+            flashbg->Stop();
+        }
+    } else if (command == u"btnhanzi") {
+        WordSoundStream->free();
+        const QString sound = m_paths.resolveName(QString(u"DATA\\" + m_state.editionCode + u"\\sound"),
+                                                  m_state.currentCharSound, u".mp3");
+        if (!sound.isEmpty())
+            WordSoundStream->playFile(sound);
+    } else if (command == u"btnnospeak") {
+        m_dialogs.information(this, u"发音说明！"_s,
+                              u"组词、例句，只在1～3年级有发音！\r\r四年级及以上的词语和句子没有发音。"_s);
+    } else if (command == u"lesson_play") {
+        const qsizetype comma = args.indexOf(u',');
+        const int start = numberOrZero(comma < 0 ? QStringView(args) : QStringView(args).left(comma));
+        const int end = comma < 0 ? 0 : numberOrZero(QStringView(args).mid(comma + 1));
+        LessonSoundStream->free();
+        // A range that ends before it starts plays nothing.
+        if (end == 0 || end > start)
+            LessonSoundStream->playFile(lessonReadingPath(), start, end == 0 ? 0 : end - start);
+        flashbg->Stop();
+    }
+}
+
+void Tfrm_Main::fontSizeClick(QAction *item)
+{
+    const int size = item->data().toInt();
+    item->setChecked(true);
+    m_state.testLook.applyMenuSize(size);
+    if (tbtest->isChecked()) {
+        const auto answer = m_dialogs.question(
+            this, u"是否立即应用所选的试卷字体？"_s,
+            u"当前正在进行每课测验，是否将试卷字体改动马上进行应用？\r\r点击确定，将会应用本字体大小，但是会重新开始考试！\r\r点击取消，试卷字体会在本次测验后，自动调整。"_s);
+        if (answer == Dialogs::Answer::Ok)
+            tbtestClick();
+    }
+}
+
+void Tfrm_Main::ToolButton1Click()
+{
+    ExitRequested = true;
+    close();
+}
+
+void Tfrm_Main::closeEvent(QCloseEvent *event)
+{
+    if (!ExitRequested && pnl_shijuan->isVisible()) {
+        // Closing the frame while a paper is open closes only the paper.
+        event->ignore();
+        const auto papers = pnl_shijuan->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *paper : papers)
+            paper->close();
+        pnl_shijuan->hide();
+        statusBar()->show();
+        return;
+    }
+    WordSoundStream->free();
+    LessonSoundStream->free();
+    event->accept();
+}

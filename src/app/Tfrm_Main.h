@@ -1,0 +1,188 @@
+#pragma once
+// The main window: toolbar, catalogue tree, content panel with the layers of
+// every mode, status bar and the shell's timers. It owns the program-wide
+// state (ProgramState) and the two shared sound channels, and routes the
+// toolbar and menus into the modes.
+
+#include "catalogue/CatalogueModel.h"
+#include "catalogue/ProgramState.h"
+#include "content/XmlDocuments.h"
+#include "settings/Settings.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class DataPaths;
+class Dialogs;
+class MovieHost;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class SoundChannel;
+class Tfrmjcsz;
+
+class Tfrm_Main final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent = nullptr);
+    ~Tfrm_Main() override;
+
+    // The settings could not be read: the message was shown and the program ends.
+    bool startAborted() const { return m_startAborted; }
+
+    ProgramState &state() { return m_state; }
+    const Settings &settings() const { return m_settings; }
+    CatalogueModel &catalogue() { return m_catalogue; }
+    QString statusText(int panel) const;
+    void setStatusText(int panel, const QString &text);
+
+    // Toolbar (TOBzhuanti) and its buttons, left to right.
+    QToolBar *TOBzhuanti = nullptr;
+    QToolButton *TBlesson = nullptr;
+    QToolButton *tb_zcxx = nullptr;
+    QToolButton *tbtest = nullptr;
+    QToolButton *ToolButton5 = nullptr;
+    QToolButton *tb_zcsj = nullptr;
+    QToolButton *TB_zclx = nullptr;
+    QToolButton *TB_listenAndWrite = nullptr;
+    QToolButton *tb_zxxx = nullptr;
+    QToolButton *TB_Szb = nullptr;
+    QToolButton *ToolButton3 = nullptr;
+    QToolButton *ToolButton1 = nullptr;
+
+    QMenu *popset = nullptr;
+    QMenu *pop_ceshi = nullptr;
+    QMenu *popzclx = nullptr;
+    QMenu *pmzhuanxiang = nullptr;
+    QMenu *popshengzi = nullptr;
+    QMenu *mnu_fontsize = nullptr;
+    QList<QAction *> fontSizeItems; // 大　字 … 小　字, the size in data()
+    QList<QAction *> drillItems;    // N21, N19, N20, N18
+    QList<QAction *> unitItems;     // 第一单元 … 第八单元
+    QAction *mnu_openPad = nullptr;
+    QAction *mnu_padSettings = nullptr;
+    QAction *mnu_site = nullptr;
+    QAction *mnu_shop = nullptr;
+    QAction *MenuItem34 = nullptr; // 汉语拼音的动画学习
+    QAction *N23 = nullptr;        // 近义词、反义词学习
+
+    QTreeView *tv_mulu = nullptr;
+    QWidget *pnl_rszc = nullptr;     // content panel
+    QWidget *pnlrszc = nullptr;      // movie layer
+    MovieHost *flashbg = nullptr;
+    MovieHost *FlashPlay_Main = nullptr;
+    QLabel *pnl_title = nullptr;
+    QWidget *pnl_zc = nullptr;       // word bar
+    QWidget *pnl_lessonInfo = nullptr;
+    QPushButton *CnSpeedButton2 = nullptr;
+    QWidget *pnlmain = nullptr;      // quick memorisation
+    QWidget *pnl_info = nullptr;     // no-content notice
+    QWidget *pnl_tyrz = nullptr;
+    QWidget *pnl_kyrz = nullptr;
+    QWidget *pnl_kzry = nullptr;
+    QWidget *pnl_tyby = nullptr;
+    QWidget *pnl_lianxu = nullptr;
+    QProgressBar *pro_hanzi = nullptr;
+    QWidget *pnl_wnnx = nullptr;
+    MovieHost *flash_laba = nullptr;
+    QList<MovieHost *> flashRight;   // flash_right1 … flash_right4
+    QLabel *pnltime = nullptr;
+    QWidget *pnl_shijuan = nullptr;
+    QList<QLabel *> sbPanels;
+
+    QTimer Timer3;
+    QTimer tim_hand;
+    QTimer tim_menu;
+    QTimer Timer1;
+    QTimer Timer2;
+    QTimer Timer11;
+    QTimer Timer21;
+    QTimer tim_tx;
+    QTimer Timer4;
+
+    SoundChannel *WordSoundStream = nullptr;
+    SoundChannel *LessonSoundStream = nullptr;
+
+    bool FirstCatalogueLoad = true;
+    QString HandWriteMode = QStringLiteral("-1");
+    bool PadAutoStartPending = false;
+    bool ExitRequested = false;
+
+    // The grade chooser while it is open (tests answer it).
+    QPointer<Tfrmjcsz> gradeChooser() const { return m_gradeChooser; }
+
+    // Entries and handlers.
+    void TBlessonClick();
+    void tbtestClick();
+    void ToolButton1Click();
+    void tv_muluChange(const QModelIndex &index);
+    void flashbgFSCommand(const QString &command, const QString &args);
+    void fontSizeClick(QAction *item);
+    void Timer3Timer();
+    void tim_handTimer();
+    void tim_menuTimer();
+    void mnu_ceshiclickClick(QAction *item);
+
+    // Runs what closing the grade chooser runs, for the chosen book.
+    void gradeChosen(int book);
+
+    // The movie-layer rule and the resize order of the shell.
+    void layoutContent();
+
+    // A left press on the stroke player replays it and the character's sound.
+    void replayStrokeAnimation();
+
+Q_SIGNALS:
+    // A paper of the comprehensive-test menu was chosen: its book and name.
+    void paperChosen(int book, const QString &paper);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FormCreate();
+    void createActions();
+    void createToolBar();
+    void createLayers();
+    void createStatusBar();
+    void createTimers();
+    QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
+
+    void showNoCharactersNotice();
+    void showOnlyLayer(QWidget *layer);
+    void releaseGroup(QButtonGroup *group);
+    QString resolve(const QString &windowsPath) const;
+    QString lessonReadingPath() const;
+    void loadCatalogue();
+    void buildPaperMenu();
+
+    const DataPaths &m_paths;
+    Dialogs &m_dialogs;
+    SettingsStore &m_settingsStore;
+    Settings m_settings;
+    ProgramState m_state;
+    CatalogueModel m_catalogue;
+    DocumentCache m_cache;
+    XmlDocumentPtr m_catalogueDocument;
+    QButtonGroup *m_groupA = nullptr;
+    QButtonGroup *m_groupB = nullptr;
+    QActionGroup *m_fontSizeGroup = nullptr;
+    QPointer<Tfrmjcsz> m_gradeChooser;
+    bool m_startAborted = false;
+    bool m_noticeShownForLesson = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The grade chooser (jcsz = 教材设置, grade settings): asked once after start,
+// it decides which book's catalogue the program loads.
+
+#include <QDialog>
+
+class QComboBox;
+class QPushButton;
+
+class Tfrmjcsz final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Tfrmjcsz(QWidget *parent = nullptr);
+
+    // 1, 3, 5 or 7 (7 stands for the grades 4 to 6 catalogue).
+    int chosenBook() const { return m_book; }
+
+    QComboBox *cmb_grade = nullptr;
+    QPushButton *btnnext = nullptr;
+
+Q_SIGNALS:
+    // The message line the main window shows while the chooser is open.
+    void statusMessage(const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void FormShow();
+    void btnnextClick();
+
+    int m_book = 1;
+    QWidget *m_focusSink = nullptr;
+};
