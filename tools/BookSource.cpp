@@ -1,0 +1,319 @@
+#include "BookSource.h"
+
+#include "Pinyin.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kMaxReadings = 3;
+constexpr int kMaxExamples = 3;
+
+QString paddedTwo(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// Thrown inside the parser and turned into "path:line: message".
+struct SourceError
+{
+    int line;
+    QString message;
+};
+
+[[noreturn]] void fail(int line, const QString &message)
+{
+    throw SourceError{line, message};
+}
+
+int parseNumber(const QString &text, int lowest, int highest, int line, const QString &what)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < lowest || value > highest)
+        fail(line, QStringLiteral("%1“%2”不是 %3 到 %4 之间的数").arg(what, text).arg(lowest).arg(highest));
+    return value;
+}
+
+QStringList splitList(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s、，,]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
+void appendParagraph(QString &target, const QString &text)
+{
+    if (!target.isEmpty())
+        target.append(u'\n');
+    target.append(text);
+}
+
+QString checkedReading(const QString &reading, int line)
+{
+    const QString numbered = ToneNumberReading(reading);
+    if (numbered.isEmpty())
+        fail(line, QStringLiteral("读音“%1”不是带声调符号的拼音（例如 tiān、lǜ）").arg(reading));
+    return numbered;
+}
+
+class Parser
+{
+public:
+    explicit Parser(QString path) { m_book.path = std::move(path); }
+
+    BookSource parse(const QStringList &lines)
+    {
+        for (int i = 0; i < lines.size(); ++i)
+            parseLine(lines.at(i).trimmed(), i + 1);
+        if (m_book.number == 0)
+            fail(1, QStringLiteral("文件里没有“册 N：书名”一行"));
+        finishLesson();
+        checkKeys();
+        return m_book;
+    }
+
+private:
+    void parseLine(const QString &line, int number)
+    {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            return;
+        const qsizetype colon = line.indexOf(QRegularExpression(QStringLiteral("[:：]")));
+        if (colon < 0)
+            fail(number, QStringLiteral("看不懂这一行：应写成“关键字：内容”"));
+        const QStringList head = line.left(colon).split(u' ', Qt::SkipEmptyParts);
+        const QString value = line.mid(colon + 1).trimmed();
+        const QString keyword = head.value(0);
+        const QString argument = head.value(1);
+        if (head.size() > 2)
+            fail(number, QStringLiteral("看不懂这一行：“%1”").arg(line.left(colon)));
+
+        const bool numbered = keyword == u"册" || keyword == u"单元" || keyword == u"课";
+        if (numbered && argument.isEmpty())
+            fail(number, QStringLiteral("“%1”后面要写编号").arg(keyword));
+        if (!numbered && !argument.isEmpty())
+            fail(number, QStringLiteral("看不懂这一行：“%1”").arg(line.left(colon)));
+        if (keyword != u"册" && m_book.number == 0)
+            fail(number, QStringLiteral("文件要以“册 N：书名”开头"));
+
+        if (keyword == u"册")
+            book(argument, value, number);
+        else if (keyword == u"页码")
+            pages(value, number);
+        else if (keyword == u"读音")
+            wordReading(value, number);
+        else if (keyword == u"单元")
+            unit(argument, value, number);
+        else if (keyword == u"归纳")
+            appendParagraph(currentUnit(keyword, number).summary, value);
+        else if (keyword == u"课")
+            lesson(argument, value, number);
+        else if (keyword == u"要点")
+            appendParagraph(currentLesson(keyword, number).keyPoints, value);
+        else if (keyword == u"课文")
+            appendParagraph(currentLesson(keyword, number).text, value);
+        else if (keyword == u"字")
+            character(value, number);
+        else if (keyword == u"词")
+            words(value, number);
+        else
+            fail(number, QStringLiteral("不认识的关键字“%1”").arg(keyword));
+    }
+
+    void book(const QString &argument, const QString &value, int line)
+    {
+        if (m_book.number != 0)
+            fail(line, QStringLiteral("一个文件只能写一册书"));
+        m_book.number = parseNumber(argument, 1, 12, line, QStringLiteral("册的编号"));
+        m_book.line = line;
+        if (value.isEmpty())
+            fail(line, QStringLiteral("册没有书名"));
+        m_book.name = value;
+    }
+
+    void pages(const QString &value, int line)
+    {
+        const QStringList range = value.split(u'-');
+        if (range.size() != 2)
+            fail(line, QStringLiteral("页码应写成“最低页-最高页”，例如 2-120"));
+        m_book.pageLowest = parseNumber(range.at(0).trimmed(), 0, 9999, line, QStringLiteral("页码"));
+        m_book.pageHighest = parseNumber(range.at(1).trimmed(), m_book.pageLowest, 9999, line,
+                                         QStringLiteral("页码"));
+        m_book.hasPages = true;
+    }
+
+    void wordReading(const QString &value, int line)
+    {
+        const qsizetype space = value.indexOf(u' ');
+        if (space < 0)
+            fail(line, QStringLiteral("读音应写成“词语 拼音”，例如 长大 zhǎng dà"));
+        const QString word = value.left(space);
+        const QString reading = value.mid(space + 1).trimmed();
+        const QString numbered = checkedReading(reading, line);
+        if (numbered.count(u' ') + 1 != SplitCharacters(word).size())
+            fail(line, QStringLiteral("“%1”的字数和音节数不一样").arg(word));
+        m_book.readings.append({word, reading});
+    }
+
+    void unit(const QString &argument, const QString &value, int line)
+    {
+        finishLesson();
+        const int number = parseNumber(argument, 1, 99, line, QStringLiteral("单元的编号"));
+        for (const UnitSource &unit : std::as_const(m_book.units)) {
+            if (unit.number == number)
+                fail(line, QStringLiteral("单元 %1 写了两次（第一次在第 %2 行）").arg(number).arg(unit.line));
+        }
+        if (number != m_book.units.size() + 1)
+            fail(line, QStringLiteral("单元要按 1、2、3…的顺序编号，这里应是 %1").arg(m_book.units.size() + 1));
+        if (value.isEmpty())
+            fail(line, QStringLiteral("单元没有标题"));
+        m_book.units.append(UnitSource{number, value, {}, {}, line});
+    }
+
+    void lesson(const QString &argument, const QString &value, int line)
+    {
+        UnitSource &unit = currentUnit(QStringLiteral("课"), line);
+        finishLesson();
+        const int number = parseNumber(argument, 1, 99, line, QStringLiteral("课的编号"));
+        const QString key = BookSource::lessonKey(unit.number, number);
+        const auto first = m_keyLines.constFind(key);
+        if (first != m_keyLines.constEnd())
+            fail(line, QStringLiteral("课的编号 %1 用了两次（第一次在第 %2 行）").arg(key).arg(*first));
+        if (number != unit.lessons.size() + 1)
+            fail(line, QStringLiteral("课要按 1、2、3…的顺序编号，这里应是 %1").arg(unit.lessons.size() + 1));
+        if (value.isEmpty())
+            fail(line, QStringLiteral("课没有标题"));
+        m_keyLines.insert(key, line);
+        unit.lessons.append(LessonSource{number, value, {}, {}, {}, {}, line});
+    }
+
+    void character(const QString &value, int line)
+    {
+        LessonSource &lesson = currentLesson(QStringLiteral("字"), line);
+        const QStringList fields = value.split(QRegularExpression(QStringLiteral("[|｜]")));
+        if (fields.size() > 4)
+            fail(line, QStringLiteral("生字一行最多四栏：字 读音 | 组词 | 造句 | 会写"));
+        const QStringList head = fields.at(0).split(u' ', Qt::SkipEmptyParts);
+        if (head.isEmpty())
+            fail(line, QStringLiteral("生字一行没有写字"));
+        CharacterEntry entry;
+        entry.line = line;
+        entry.character = head.at(0);
+        if (!IsHanCharacter(entry.character))
+            fail(line, QStringLiteral("“%1”不是一个汉字").arg(entry.character));
+        entry.readings = head.mid(1);
+        if (entry.readings.isEmpty())
+            fail(line, QStringLiteral("生字“%1”没有读音").arg(entry.character));
+        if (entry.readings.size() > kMaxReadings)
+            fail(line, QStringLiteral("生字“%1”最多写三个读音").arg(entry.character));
+        for (const QString &reading : std::as_const(entry.readings)) {
+            if (reading.contains(u' ') || checkedReading(reading, line).contains(u' '))
+                fail(line, QStringLiteral("读音“%1”应是一个音节").arg(reading));
+        }
+        if (fields.size() > 1) {
+            for (const QString &word : splitList(fields.at(1)))
+                entry.examples.append(word == u"-" ? QString() : word);
+            if (entry.examples.size() > kMaxExamples)
+                fail(line, QStringLiteral("生字“%1”最多写三个组词").arg(entry.character));
+        }
+        if (fields.size() > 2)
+            entry.sentence = fields.at(2).trimmed();
+        if (fields.size() > 3) {
+            const QString mark = fields.at(3).trimmed();
+            if (mark == u"会写")
+                entry.required = true;
+            else if (!mark.isEmpty() && mark != u"会认")
+                fail(line, QStringLiteral("最后一栏只能写“会写”或“会认”，不是“%1”").arg(mark));
+        }
+        lesson.characters.append(entry);
+    }
+
+    void words(const QString &value, int line)
+    {
+        LessonSource &lesson = currentLesson(QStringLiteral("词"), line);
+        for (const QString &word : splitList(value)) {
+            for (const QString &character : SplitCharacters(word)) {
+                if (!IsHanCharacter(character))
+                    fail(line, QStringLiteral("词语“%1”里有不是汉字的“%2”").arg(word, character));
+            }
+            lesson.words.append(word);
+        }
+    }
+
+    UnitSource &currentUnit(const QString &keyword, int line)
+    {
+        if (m_book.units.isEmpty())
+            fail(line, QStringLiteral("“%1”要写在某个单元里").arg(keyword));
+        return m_book.units.last();
+    }
+
+    LessonSource &currentLesson(const QString &keyword, int line)
+    {
+        UnitSource &unit = currentUnit(keyword, line);
+        if (unit.lessons.isEmpty())
+            fail(line, QStringLiteral("“%1”要写在某一课里").arg(keyword));
+        return unit.lessons.last();
+    }
+
+    // A lesson of the grades 4 to 6 catalogue has its reading spoken from its text.
+    void finishLesson()
+    {
+        if (m_book.number != 7 || m_book.units.isEmpty() || m_book.units.last().lessons.isEmpty())
+            return;
+        const LessonSource &lesson = m_book.units.last().lessons.last();
+        if (lesson.text.isEmpty())
+            fail(lesson.line, QStringLiteral("第 7 册的课要写“课文：”（朗读由课文生成）"));
+    }
+
+    // The program finds a lesson's entries by a substring of the element name,
+    // so one key inside another (lesson101 in lesson1010) would mix two lessons.
+    void checkKeys() const
+    {
+        for (auto outer = m_keyLines.cbegin(); outer != m_keyLines.cend(); ++outer) {
+            for (auto inner = m_keyLines.cbegin(); inner != m_keyLines.cend(); ++inner) {
+                if (outer != inner && outer.key().contains(inner.key()))
+                    fail(outer.value(), QStringLiteral("课的编号 %1 里含有 %2（第 %3 行），程序会把两课混在一起")
+                                            .arg(outer.key(), inner.key())
+                                            .arg(inner.value()));
+            }
+        }
+    }
+
+    BookSource m_book;
+    QMap<QString, int> m_keyLines; // lesson key -> line
+};
+
+} // namespace
+
+QString BookSource::lessonKey(int unit, int lesson)
+{
+    return u"lesson" + QString::number(unit) + paddedTwo(lesson);
+}
+
+QString BookSource::lessonMediaCode(int book, int unit, int lesson)
+{
+    return paddedTwo(book) + paddedTwo(unit) + paddedTwo(lesson);
+}
+
+std::optional<BookSource> ParseBookSource(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(":1: 打不开文件");
+        return std::nullopt;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Ideographic spaces separate fields as well as plain ones do.
+    text.replace(QChar(0x3000), u' ');
+    text.replace(u'\t', u' ');
+    try {
+        return Parser(path).parse(text.split(u'\n'));
+    } catch (const SourceError &e) {
+        error = path + u':' + QString::number(e.line) + QStringLiteral(": ") + e.message;
+        return std::nullopt;
+    }
+}

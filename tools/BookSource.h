@@ -1,0 +1,69 @@
+#pragma once
+// One book of lesson sources as a teacher writes it (see sample/README.md):
+// units, lessons, characters with readings, example words and sentences,
+// lesson words, key points and unit summaries.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct CharacterEntry
+{
+    QString character;
+    QStringList readings; // one to three, tone marks; the first names the sound
+    QStringList examples; // ZuCi1..3; an empty slot stays empty
+    QString sentence;     // ZaoJu
+    bool required = false; // bx_shengzi
+    int line = 0;
+};
+
+struct LessonSource
+{
+    int number = 0;
+    QString title;
+    QString keyPoints;
+    QString text;
+    QList<CharacterEntry> characters;
+    QStringList words;
+    int line = 0;
+};
+
+struct UnitSource
+{
+    int number = 0;
+    QString title;
+    QString summary;
+    QList<LessonSource> lessons;
+    int line = 0;
+};
+
+// A word whose reading the source gives for the speech synthesiser.
+struct WordReading
+{
+    QString word;
+    QString reading; // tone marks
+};
+
+struct BookSource
+{
+    QString path;
+    int number = 0;
+    int line = 0; // of the "册" line
+    QString name;
+    int pageLowest = 0;
+    int pageHighest = 0;
+    bool hasPages = false;
+    QList<UnitSource> units;
+    QList<WordReading> readings;
+
+    // "lesson" + unit + two-digit lesson: the element name of a lesson's entries.
+    static QString lessonKey(int unit, int lesson);
+    // Book, unit and lesson as two digits each: names a lesson's movie and reading.
+    static QString lessonMediaCode(int book, int unit, int lesson);
+};
+
+// Reads one source file. On an error returns nothing and sets `error` to
+// "path:line: message".
+std::optional<BookSource> ParseBookSource(const QString &path, QString &error);

@@ -1,0 +1,531 @@
+// chendu-content: compiles the readable lesson sources of a folder (one file
+// per book, see sample/README.md) into a data directory in the legacy layout.
+//
+//   chendu-content SOURCES OUT [--strokes DIR] [--cache DIR] [--verbose]
+
+#include "BookSource.h"
+#include "ContentWriter.h"
+#include "Pinyin.h"
+#include "SoundFactory.h"
+
+#include "content/EncodedField.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+const QString kEdition = QStringLiteral("rj");
+constexpr int kBookCount = 12;
+// The grades 4 to 6 catalogue: lesson movies and readings, no words file read.
+constexpr int kUpperGradesBook = 7;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QByteArray xmlBytes(const pugi::xml_document &document)
+{
+    std::ostringstream stream;
+    document.save(stream, "  ", pugi::format_default, pugi::encoding_utf8);
+    return QByteArray::fromStdString(stream.str());
+}
+
+pugi::xml_node newDocument(pugi::xml_document &document, const char *rootName)
+{
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    return document.append_child(rootName);
+}
+
+void setPlain(pugi::xml_node node, const char *name, const QString &value)
+{
+    node.append_attribute(name) = value.toUtf8().constData();
+}
+
+void setEncoded(pugi::xml_node node, const char *name, const QString &value)
+{
+    setPlain(node, name, EncodeField(value));
+}
+
+pugi::xml_node catalogueNode(pugi::xml_node parent, const char *name, const QString &text, int icon)
+{
+    pugi::xml_node node = parent.append_child(name);
+    setPlain(node, "text", text);
+    setPlain(node, "ImageIndex", QString::number(icon));
+    setPlain(node, "SelectedIndex", QString::number(icon));
+    return node;
+}
+
+QByteArray catalogueXml(const BookSource &book)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = newDocument(document, "mulu");
+    pugi::xml_node bookNode = catalogueNode(root, "book", book.name, 0);
+    for (const UnitSource &unit : book.units) {
+        pugi::xml_node unitNode = catalogueNode(bookNode, "unit", unit.title, 1);
+        for (const LessonSource &lesson : unit.lessons)
+            catalogueNode(unitNode, "lesson", lesson.title, 2);
+    }
+    return xmlBytes(document);
+}
+
+// Calls visit(unit, lesson, element name) for every lesson of the book in order.
+template<typename Visit>
+void forEachLesson(const BookSource &book, Visit visit)
+{
+    for (const UnitSource &unit : book.units) {
+        for (const LessonSource &lesson : unit.lessons)
+            visit(unit, lesson, BookSource::lessonKey(unit.number, lesson.number).toUtf8());
+    }
+}
+
+QByteArray charactersXml(const BookSource &book)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = newDocument(document, "hanzi");
+    forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &key) {
+        for (const CharacterEntry &entry : lesson.characters) {
+            pugi::xml_node node = root.append_child(key.constData());
+            setEncoded(node, "Chinese", entry.character);
+            setEncoded(node, "PinYin1", entry.readings.value(0));
+            setEncoded(node, "PinYin2", entry.readings.value(1));
+            setEncoded(node, "PinYin3", entry.readings.value(2));
+            setEncoded(node, "ZuCi1", entry.examples.value(0));
+            setEncoded(node, "ZuCi2", entry.examples.value(1));
+            setEncoded(node, "ZuCi3", entry.examples.value(2));
+            setEncoded(node, "ZaoJu", entry.sentence);
+            setEncoded(node, "bx_shengzi", entry.required ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    });
+    return xmlBytes(document);
+}
+
+QByteArray wordsXml(const BookSource &book)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = newDocument(document, "ciyu");
+    forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &key) {
+        for (const QString &word : lesson.words)
+            setEncoded(root.append_child(key.constData()), "Chinese", word);
+    });
+    return xmlBytes(document);
+}
+
+QByteArray keyPointsXml(const BookSource &book)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = newDocument(document, "book");
+    forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &key) {
+        setEncoded(root.append_child(key.constData()), "LessonInfo", lesson.keyPoints);
+    });
+    return xmlBytes(document);
+}
+
+QByteArray summariesXml(const BookSource &book)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = newDocument(document, "dyzs");
+    for (const UnitSource &unit : book.units) {
+        const QByteArray name = (u"lesson" + QString::number(unit.number)).toUtf8();
+        setEncoded(root.append_child(name.constData()), "LessonInfo", unit.summary);
+    }
+    return xmlBytes(document);
+}
+
+QByteArray settingsIni(const std::map<int, BookSource> &books)
+{
+    QStringList pages;
+    for (int number = 1; number <= kBookCount; ++number) {
+        const auto it = books.find(number);
+        const bool known = it != books.end() && it->second.hasPages;
+        pages.append(QString::number(known ? it->second.pageHighest : 100));
+        pages.append(QString::number(known ? it->second.pageLowest : 1));
+    }
+    const QStringList lines{
+        QStringLiteral("[BasicSet]"),
+        QStringLiteral("bFullScreen=0"),
+        QStringLiteral("JiaoCai=人民教育出版社"),
+        QStringLiteral("BanBen=") + kEdition,
+        QStringLiteral("GBegin=1"),
+        QStringLiteral("ibook_Width=1530"),
+        QStringLiteral("ibook_height=1116"),
+        QString(),
+        QStringLiteral("[TongbuSet]"),
+        QStringLiteral("i_TestFontsize=20"),
+        QString(),
+        QStringLiteral("[SoftBoot]"),
+        QStringLiteral("Use_HandWrite=-1"),
+        QString(),
+        QStringLiteral("[Book]"),
+        QStringLiteral("page=") + pages.join(u','),
+    };
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// Program sounds: short phrases and tones that fit where the program plays them.
+struct ProgramSound
+{
+    const char16_t *file;
+    const char16_t *reading; // spoken, tone marks; empty for a tone
+    QStringList toneEffects;
+};
+
+QList<ProgramSound> programSounds()
+{
+    const auto s = [](const char16_t *text) { return QString::fromUtf16(text); };
+    return {
+        // A rising three-note chime for a right answer.
+        {u"right.wav", u"", {s(u"synth"), s(u"0.7"), s(u"pluck"), s(u"C5"), s(u"pluck"), s(u"E5"), s(u"pluck"),
+                             s(u"G5"), s(u"delay"), s(u"0"), s(u"0.1"), s(u"0.2"), s(u"remix"), s(u"-"),
+                             s(u"fade"), s(u"0"), s(u"0.7"), s(u"0.35"), s(u"norm"), s(u"-3")}},
+        {u"click1.mp3", u"", {s(u"synth"), s(u"0.04"), s(u"square"), s(u"1800"), s(u"fade"), s(u"0"),
+                              s(u"0.04"), s(u"0.03"), s(u"vol"), s(u"0.4")}},
+        // A soft major chord that swells and fades, quiet enough to loop under speech.
+        {u"bg.mp3", u"", {s(u"synth"), s(u"8"), s(u"sine"), s(u"262"), s(u"sine"), s(u"330"), s(u"sine"),
+                          s(u"392"), s(u"remix"), s(u"-"), s(u"tremolo"), s(u"0.25"), s(u"40"), s(u"fade"),
+                          s(u"h"), s(u"1"), s(u"8"), s(u"1"), s(u"norm"), s(u"-18")}},
+        {u"think.mp3", u"xiǎng yi xiǎng", {}},
+        {u"replay.mp3", u"zài tīng yí biàn", {}},
+        {u"tingxie.mp3", u"tīng xiě kāi shǐ", {}},
+        {u"zhenbang.mp3", u"zhēn bàng", {}},
+        {u"test1.mp3", u"zài nǔ lì yí xià", {}},
+        {u"test2.mp3", u"bié huī xīn, zài shì yí cì", {}},
+        {u"test3.mp3", u"jiā yóu, nǐ kě yǐ de", {}},
+        {u"test4.mp3", u"yǒu jìn bù le", {}},
+        {u"test5.mp3", u"hái bú cuò", {}},
+        {u"test6.mp3", u"zuò de bú cuò", {}},
+        {u"test7.mp3", u"hěn hǎo", {}},
+        {u"test8.mp3", u"fēi cháng bàng", {}},
+        {u"test9.mp3", u"tài bàng le, mǎn fēn", {}},
+    };
+}
+
+QString speechFromReading(const QString &reading)
+{
+    QStringList parts;
+    for (const QString &phrase : reading.split(u',')) {
+        parts.append(ToneNumberReading(phrase.trimmed()));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// The movies are drawn by the program's built-in scenes, chosen by file name;
+// the files only have to be there.
+const QByteArray kMoviePlaceholder = QByteArrayLiteral("built-in scene\n");
+
+class Compiler
+{
+public:
+    Compiler(QString sources, QString outFolder, QString strokes, QString cache, bool verbose)
+        : m_sources(std::move(sources))
+        , m_writer(outFolder)
+        , m_strokes(std::move(strokes))
+        , m_sounds(std::move(cache))
+        , m_verbose(verbose)
+    {
+    }
+
+    int run()
+    {
+        QString error;
+        if (!readSources(error) || !m_writer.begin(error) || !writeAll(error) || !finish(error)) {
+            err() << error << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
+
+private:
+    bool readSources(QString &error)
+    {
+        const QDir folder(m_sources);
+        if (!folder.exists()) {
+            error = QStringLiteral("没有源文件夹 %1").arg(m_sources);
+            return false;
+        }
+        const QStringList names = folder.entryList({QStringLiteral("book*.txt")}, QDir::Files, QDir::Name);
+        if (names.isEmpty()) {
+            error = QStringLiteral("%1 里没有 book*.txt 源文件").arg(m_sources);
+            return false;
+        }
+        for (const QString &name : names) {
+            auto book = ParseBookSource(folder.filePath(name), error);
+            if (!book)
+                return false;
+            const auto existing = m_books.find(book->number);
+            if (existing != m_books.end()) {
+                error = QStringLiteral("%1:%2: 第 %3 册已经写在 %4 里")
+                            .arg(book->path)
+                            .arg(book->line)
+                            .arg(book->number)
+                            .arg(existing->second.path);
+                return false;
+            }
+            m_books.emplace(book->number, std::move(*book));
+        }
+        buildReadingTable();
+        return true;
+    }
+
+    void buildReadingTable()
+    {
+        for (const auto &[number, book] : m_books) {
+            forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &) {
+                for (const CharacterEntry &entry : lesson.characters) {
+                    for (const QString &reading : entry.readings)
+                        m_readings.addCharacter(entry.character, ToneNumberSyllable(reading));
+                }
+            });
+        }
+        for (const auto &[number, book] : m_books) {
+            for (const WordReading &word : book.readings)
+                m_readings.addWord(word.word, ToneNumberReading(word.reading));
+        }
+    }
+
+    bool writeAll(QString &error)
+    {
+        for (const auto &[number, book] : m_books) {
+            if (!writeBook(book, error))
+                return false;
+        }
+        return writeProgramFiles(error) && writeStrokes(error) && writeSounds(error);
+    }
+
+    QString xmlPath(const QString &name) const
+    {
+        return u"Data/" + kEdition + u"/xml/" + name;
+    }
+
+    bool writeBook(const BookSource &book, QString &error)
+    {
+        const QString n = QString::number(book.number);
+        int lessons = 0;
+        int characters = 0;
+        int words = 0;
+        bool ok = true;
+        forEachLesson(book, [&](const UnitSource &unit, const LessonSource &lesson, const QByteArray &) {
+            ++lessons;
+            characters += static_cast<int>(lesson.characters.size());
+            words += static_cast<int>(lesson.words.size());
+            ok = ok && addLessonSounds(book, unit, lesson, error);
+        });
+        if (!ok)
+            return false;
+        out() << QStringLiteral("第 %1 册 %2：%3 个单元，%4 课，%5 个生字，%6 个词语")
+                     .arg(n, book.name)
+                     .arg(book.units.size())
+                     .arg(lessons)
+                     .arg(characters)
+                     .arg(words)
+              << Qt::endl;
+        m_characterCount += characters;
+        m_wordCount += words;
+        m_lessonCount += lessons;
+        m_unitCount += static_cast<int>(book.units.size());
+        return m_writer.write(xmlPath(u"unit" + n + u".xml"), catalogueXml(book), error)
+            && m_writer.write(xmlPath(u"hanzi" + n + u".xml"), charactersXml(book), error)
+            && m_writer.write(xmlPath(u"ciyu" + n + u".xml"), wordsXml(book), error)
+            && m_writer.write(xmlPath(u"book" + n + u".xml"), keyPointsXml(book), error)
+            && m_writer.write(xmlPath(u"book" + n + u"_dyzs.xml"), summariesXml(book), error);
+    }
+
+    QString soundPath(const QString &name) const
+    {
+        return u"Data/" + kEdition + u"/sound/" + name + u".mp3";
+    }
+
+    bool addWordSound(const QString &word, QString &error)
+    {
+        if (word.isEmpty())
+            return true;
+        if (!m_readings.knowsAll(word))
+            m_guessed.insert(word);
+        return m_sounds.add(soundPath(word), SpeechRecipe(m_readings.speechText(word)), error);
+    }
+
+    bool addLessonSounds(const BookSource &book, const UnitSource &unit, const LessonSource &lesson,
+                         QString &error)
+    {
+        for (const CharacterEntry &entry : lesson.characters) {
+            m_strokeCharacters.insert(entry.character);
+            if (!m_sounds.add(soundPath(entry.readings.first()),
+                              SpeechRecipe(ToneNumberSyllable(entry.readings.first())), error))
+                return false;
+            for (const QString &example : entry.examples) {
+                if (!addWordSound(example, error))
+                    return false;
+            }
+        }
+        for (const QString &word : lesson.words) {
+            if (!addWordSound(word, error))
+                return false;
+        }
+        if (book.number == kUpperGradesBook) {
+            const QString base = u"Data/" + kEdition + u"/lesson/book" + QString::number(book.number) + u'/'
+                + BookSource::lessonMediaCode(book.number, unit.number, lesson.number);
+            if (!m_writer.write(base + u".swf", kMoviePlaceholder, error))
+                return false;
+            const QString speech = m_readings.speechText(lesson.title + u'。' + lesson.text);
+            if (!m_sounds.add(base + u".mp3", SpeechRecipe(speech), error))
+                return false;
+        }
+        return true;
+    }
+
+    bool writeProgramFiles(QString &error)
+    {
+        if (!m_writer.write(QStringLiteral("Data/systxt/Set.ini"), settingsIni(m_books), error))
+            return false;
+        for (const QString &movie : {QStringLiteral("main.dat"), QStringLiteral("zcxx.dat"),
+                                     QStringLiteral("zcxx.swf"), QStringLiteral("ST.txt"),
+                                     QStringLiteral("lose.txt"), QStringLiteral("laba.swf")}) {
+            if (!m_writer.write(u"Data/systxt/" + movie, kMoviePlaceholder, error))
+                return false;
+        }
+        // The board of a pinyin lesson loads zcxx.swf from the program's own folder.
+        if (!m_writer.write(QStringLiteral("zcxx.swf"), kMoviePlaceholder, error))
+            return false;
+        for (const ProgramSound &sound : programSounds()) {
+            const QString file = QString::fromUtf16(sound.file);
+            const QString reading = QString::fromUtf16(sound.reading);
+            const SoundRecipe recipe = reading.isEmpty()
+                ? SoundRecipe{SoundRecipe::Kind::Tone, sound.toneEffects, file.endsWith(u".mp3")}
+                : SpeechRecipe(speechFromReading(reading));
+            if (!m_sounds.add(u"Data/sndsoft/" + file, recipe, error))
+                return false;
+        }
+        return true;
+    }
+
+    bool writeStrokes(QString &error)
+    {
+        QString folder = m_strokes;
+        if (QFileInfo::exists(folder + QStringLiteral("/hanzi-writer-data")))
+            folder += QStringLiteral("/hanzi-writer-data");
+        const QString target = u"Data/hzbs/" + kEdition + u'/';
+        if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/ARPHICPL.TXT"))) {
+            err() << QStringLiteral("警告：没有笔顺数据（--strokes 指向 node_modules 或 hanzi-writer-data）")
+                  << Qt::endl;
+            return true;
+        }
+        if (!m_writer.copy(target + QStringLiteral("ARPHICPL.TXT"), folder + QStringLiteral("/ARPHICPL.TXT"),
+                           error))
+            return false;
+        QStringList characters(m_strokeCharacters.cbegin(), m_strokeCharacters.cend());
+        characters.sort();
+        for (const QString &character : std::as_const(characters)) {
+            const QString source = folder + u'/' + character + u".json";
+            if (!QFileInfo::exists(source)) {
+                err() << QStringLiteral("警告：“%1”没有笔顺数据").arg(character) << Qt::endl;
+                continue;
+            }
+            if (!m_writer.copy(target + character + u".json", source, error))
+                return false;
+            ++m_strokeCount;
+        }
+        return true;
+    }
+
+    bool writeSounds(QString &error)
+    {
+        if (!m_guessed.isEmpty()) {
+            QStringList guessed(m_guessed.cbegin(), m_guessed.cend());
+            guessed.sort();
+            out() << QStringLiteral("%1 个词语的读音由语音合成猜测（可加“读音：”行）").arg(guessed.size());
+            if (m_verbose)
+                out() << QStringLiteral("：") << guessed.join(u' ');
+            out() << Qt::endl;
+        }
+        if (!m_sounds.build(error))
+            return false;
+        const auto &outputs = m_sounds.outputs();
+        for (auto it = outputs.cbegin(); it != outputs.cend(); ++it) {
+            if (!m_writer.copy(it.key(), m_sounds.cachedFile(it.key()), error))
+                return false;
+        }
+        out() << QStringLiteral("声音：%1 个（新合成 %2 个）").arg(outputs.size()).arg(m_sounds.madeCount())
+              << Qt::endl;
+        return true;
+    }
+
+    bool finish(QString &error)
+    {
+        const QString summary = QStringLiteral("books %1\nunits %2\nlessons %3\ncharacters %4\nwords %5\n"
+                                               "sounds %6\nstrokes %7\nfiles %8\n")
+                                    .arg(m_books.size())
+                                    .arg(m_unitCount)
+                                    .arg(m_lessonCount)
+                                    .arg(m_characterCount)
+                                    .arg(m_wordCount)
+                                    .arg(m_sounds.outputs().size())
+                                    .arg(m_strokeCount)
+                                    .arg(m_writer.fileCount());
+        return m_writer.finish(summary.toUtf8(), error);
+    }
+
+    QString m_sources;
+    ContentWriter m_writer;
+    QString m_strokes;
+    SoundFactory m_sounds;
+    bool m_verbose;
+    std::map<int, BookSource> m_books;
+    ReadingTable m_readings;
+    QSet<QString> m_strokeCharacters;
+    QSet<QString> m_guessed;
+    int m_unitCount = 0;
+    int m_lessonCount = 0;
+    int m_characterCount = 0;
+    int m_wordCount = 0;
+    int m_strokeCount = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("chendu-content"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("把课文源文件编译成晨读乐园的数据目录"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("SOURCES"), QStringLiteral("源文件夹（每册一个 book*.txt）"));
+    parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("输出文件夹（在其中写 Data）"));
+    const QCommandLineOption strokes(QStringLiteral("strokes"),
+                                     QStringLiteral("笔顺数据：node_modules 或 hanzi-writer-data 文件夹"),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption cache(QStringLiteral("cache"), QStringLiteral("声音缓存文件夹"), QStringLiteral("DIR"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("列出读音靠猜测的词语"));
+    parser.addOptions({strokes, cache, verbose});
+    parser.process(app);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2) {
+        err() << parser.helpText();
+        return 2;
+    }
+    QTemporaryDir temporaryCache;
+    const QString cacheFolder = parser.isSet(cache) ? parser.value(cache) : temporaryCache.path();
+    Compiler compiler(positional.at(0), positional.at(1), parser.value(strokes), cacheFolder,
+                      parser.isSet(verbose));
+    return compiler.run();
+}
