@@ -1,0 +1,393 @@
+#include "app/ShellGeometry.h"
+#include "app/Tfrm_Main.h"
+#include "catalogue/ui/Tfrmjcsz.h"
+#include "content/DataPaths.h"
+#include "media/SoundChannel.h"
+#include "media/ui/MovieHost.h"
+
+#include "ScriptedDialogs.h"
+#include "ShellFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A main window over the shell fixture, its delayed start driven by hand.
+struct Shell
+{
+    QTemporaryDir dir;
+    DataPaths paths;
+    ScriptedDialogs dialogs;
+    SettingsStore store;
+    std::unique_ptr<Tfrm_Main> window;
+
+    static QString prepared(const QTemporaryDir &dir, const QByteArray &extraSettings, bool writeData)
+    {
+        if (writeData)
+            writeShellData(dir.path(), extraSettings);
+        return dir.path();
+    }
+
+    explicit Shell(const QByteArray &extraSettings = {}, bool writeData = true)
+        : paths(prepared(dir, extraSettings, writeData))
+        , store(paths, dir.path() + u"/overlay"_s)
+    {
+        window = std::make_unique<Tfrm_Main>(paths, dialogs, store);
+        window->resize(1200, 800);
+    }
+
+    void chooseGrade(int book)
+    {
+        window->Timer3.stop();
+        window->tim_hand.stop();
+        window->gradeChosen(book);
+    }
+};
+
+QStringList captions(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions) {
+        if (action->isVisible() && !action->isSeparator())
+            texts.append(action->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void settingsFailureEndsTheStart()
+    {
+        Shell shell({}, false);
+        QVERIFY(shell.window->startAborted());
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, u"程序错误！"_s);
+        QVERIFY(shell.dialogs.shown[0].text.startsWith(u"无法载入软件所需资源！\r\r请重新安装软件，或联系客服"_s));
+        QCOMPARE(shell.dialogs.shown[0].icon, Dialogs::Icon::Information);
+    }
+
+    void creationState()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        QVERIFY(!w.startAborted());
+        QVERIFY(shell.dialogs.shown.isEmpty());
+        QCOMPARE(w.windowTitle(), u"晨读乐园"_s);
+        QVERIFY(w.Timer3.isActive());
+        QCOMPARE(w.Timer3.interval(), 500);
+        QVERIFY(w.tim_hand.isActive());
+        for (const QTimer *timer : {&w.tim_menu, &w.Timer1, &w.Timer2, &w.Timer11, &w.Timer21, &w.tim_tx, &w.Timer4})
+            QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+        QCOMPARE(w.tim_tx.interval(), 8000);
+        QCOMPARE(w.Timer4.interval(), 2700);
+        QVERIFY(w.FirstCatalogueLoad);
+        QVERIFY(w.flashbg->moviePath().endsWith(u"Data/systxt/main.dat"_s));
+        QVERIFY(w.flash_laba->moviePath().endsWith(u"laba.swf"_s));
+        QCOMPARE(w.statusText(1), u"教材版本：《人民教育出版社》"_s);
+        QCOMPARE(w.state().testLook.headingFontSize, 20);
+        QCOMPARE(w.state().testLook.buttonFontSize, 18);
+        // Without addresses the vendor's two menu items are hidden.
+        QVERIFY(!w.mnu_site->isVisible());
+        QVERIFY(!w.mnu_shop->isVisible());
+        QVERIFY(!w.TB_Szb->menu());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.tv_mulu->isVisible());
+        QVERIFY(w.pnlrszc->isVisible());
+        QVERIFY(!w.pnl_info->isVisible());
+        QCOMPARE(w.statusText(2), u"请选择相应的课文，进行每课内容的学习或练习！"_s);
+    }
+
+    void settingsShapeTheMenus()
+    {
+        Shell shell("GBegin=0\r\nOfficialSite=https://example.org/\r\nShopUrl=https://shop.example.org/\r\n");
+        QCOMPARE(shell.window->TB_Szb->menu(), shell.window->popshengzi);
+        QVERIFY(shell.window->mnu_site->isVisible());
+        QVERIFY(shell.window->mnu_shop->isVisible());
+        QCOMPARE(shell.window->statusText(0), u"https://example.org/"_s);
+    }
+
+    void gradeChooserOpensAfterStart()
+    {
+        Shell shell;
+        shell.window->tim_hand.stop();
+        shell.window->show();
+        bool chooserSeen = false;
+        QTimer::singleShot(700, shell.window.get(), [&] {
+            Tfrmjcsz *chooser = shell.window->gradeChooser();
+            QVERIFY(chooser);
+            chooserSeen = chooser->isVisible();
+            QCOMPARE(chooser->windowTitle(), u"年级设置——设置好后，请点击开始学习"_s);
+            QCOMPARE(shell.window->statusText(2), u"精心制作，无任何广告，纯净平台！"_s);
+            QCOMPARE(chooser->cmb_grade->count(), 4);
+            chooser->cmb_grade->setCurrentIndex(3);
+            QTest::mouseClick(chooser->btnnext, Qt::LeftButton);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(shell.window->tv_mulu->isVisible(), 5000);
+        QVERIFY(chooserSeen);
+        QCOMPARE(shell.window->state().currentBook, 7);
+        QVERIFY(!shell.window->FirstCatalogueLoad);
+    }
+
+    void firstGradeBuildsTheTreeAndSelectsTheFirstLesson()
+    {
+        Shell shell;
+        shell.window->show();
+        shell.chooseGrade(1);
+        Tfrm_Main &w = *shell.window;
+        QVERIFY(w.tv_mulu->isVisible());
+        QCOMPARE(w.tv_mulu->currentIndex().data().toString(), u"a o e"_s);
+        QVERIFY(w.tv_mulu->isExpanded(w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
+        QVERIFY(w.tv_mulu->isExpanded(w.catalogue().index(2, 0, w.catalogue().index(0, 0))));
+        QCOMPARE(w.state().lessonKey, u"lesson101"_s);
+        // The pinyin lesson has no characters: the notice once, then lesson mode.
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, u"晨读乐园说明！"_s);
+        QVERIFY(w.TBlesson->isChecked());
+        QVERIFY(w.pnlrszc->isVisible());
+        QVERIFY(!w.pnl_info->isVisible());
+        QCOMPARE(w.flashbg->variable(u"LessonTitle"_s), u"a o e"_s);
+        QVERIFY(w.tim_menu.isActive());
+        QCOMPARE(w.statusText(2), u"当前课文：一年级上册→【a o e】"_s);
+
+        // Book 1 lists its own papers directly, not the twelve book items.
+        w.tim_menuTimer();
+        QCOMPARE(captions(w.pop_ceshi->actions()), (QStringList{u"期中测试"_s, u"期末测试"_s}));
+        QCOMPARE(w.state().pageHeight, 1116);
+    }
+
+    void gradesFourToSix()
+    {
+        Shell shell;
+        shell.window->show();
+        shell.chooseGrade(7);
+        Tfrm_Main &w = *shell.window;
+        QCOMPARE(w.TB_Szb->menu(), w.popshengzi);
+        QVERIFY(!w.tb_zxxx->menu());
+        QVERIFY(w.pnl_lessonInfo->isVisible());
+        QVERIFY(w.flashbg->moviePath().endsWith(u"lesson/book7/070101.swf"_s));
+        QVERIFY(w.LessonSoundStream->currentSource().endsWith(u"lesson/book7/070101.mp3"_s));
+        QVERIFY(w.state().lessonWords.isEmpty());
+        w.tim_menuTimer();
+        QCOMPARE(captions(w.pop_ceshi->actions()),
+                 (QStringList{u"四年级上册"_s, u"四年级下册"_s, u"五年级上册"_s, u"五年级下册"_s, u"六年级上册"_s,
+                              u"六年级下册"_s}));
+        QAction *book9 = w.pop_ceshi->actions().at(8);
+        QVERIFY(book9->menu());
+        QCOMPARE(captions(book9->menu()->actions()), QStringList{u"五上期末"_s});
+        QVERIFY(!w.pop_ceshi->actions().at(7)->menu());
+
+        QSignalSpy chosen(&w, &Tfrm_Main::paperChosen);
+        book9->menu()->actions().first()->trigger();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0][0].toInt(), 9);
+        QCOMPARE(chosen[0][1].toString(), u"五上期末"_s);
+    }
+
+    void movieCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("loaded");
+        QTest::addRow("range") << u"lesson_play"_s << u"100,500"_s << qint64(100) << qint64(400) << true;
+        QTest::addRow("to the end") << u"lesson_play"_s << u"7,0"_s << qint64(7) << qint64(0) << true;
+        QTest::addRow("unreadable numbers") << u"lesson_play"_s << u"abc,x"_s << qint64(0) << qint64(0) << true;
+        QTest::addRow("ends before it starts") << u"lesson_play"_s << u"500,100"_s << qint64(0) << qint64(0) << false;
+        QTest::addRow("read aloud") << u"read_lx"_s << u"true"_s << qint64(0) << qint64(0) << true;
+    }
+    void movieCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, args);
+        QFETCH(qint64, offset);
+        QFETCH(qint64, length);
+        QFETCH(bool, loaded);
+        Shell shell;
+        shell.chooseGrade(7);
+        Tfrm_Main &w = *shell.window;
+        w.LessonSoundStream->open(u"/nowhere/other.mp3"_s);
+        w.flashbg->Play();
+        w.flashbgFSCommand(command, args);
+        QCOMPARE(w.LessonSoundStream->currentSource().endsWith(u"book7/070101.mp3"_s), loaded);
+        if (loaded) {
+            QCOMPARE(w.LessonSoundStream->currentOffset(), offset);
+            QCOMPARE(w.LessonSoundStream->currentLength(), length);
+        }
+        QCOMPARE(w.flashbg->isPlaying(), command == u"read_lx");
+        QVERIFY(shell.dialogs.shown.isEmpty());
+    }
+
+    void otherMovieCommands()
+    {
+        Shell shell;
+        shell.chooseGrade(1);
+        Tfrm_Main &w = *shell.window;
+        shell.dialogs.shown.clear();
+
+        w.state().currentCharSound = u"tiān"_s;
+        w.flashbgFSCommand(u"btnhanzi"_s, QString());
+        QVERIFY(w.WordSoundStream->currentSource().endsWith(u"Data/rj/sound/tiān.mp3"_s));
+
+        w.flashbgFSCommand(u"btnnospeak"_s, QString());
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, u"发音说明！"_s);
+        QCOMPARE(shell.dialogs.shown[0].text, u"组词、例句，只在1～3年级有发音！\r\r四年级及以上的词语和句子没有发音。"_s);
+
+        w.flashbg->Play();
+        w.flashbgFSCommand(u"read_lx"_s, u"false"_s);
+        QVERIFY(!w.flashbg->isPlaying());
+
+        w.flashbg->Play();
+        w.flashbgFSCommand(u"lesson_page"_s, QString());
+        QVERIFY(!w.flashbg->isPlaying());
+
+        // A character sound name that is a path never reaches the file system.
+        w.WordSoundStream->free();
+        w.state().currentCharSound = u"../../secret"_s;
+        const QString before = w.WordSoundStream->currentSource();
+        w.flashbgFSCommand(u"btnhanzi"_s, QString());
+        QCOMPARE(w.WordSoundStream->currentSource(), before);
+
+        w.flashbgFSCommand(u"no_such_command"_s, u"x"_s);
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+    }
+
+    void fontSizeMenu()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        QCOMPARE(w.fontSizeItems.size(), 5);
+        QVERIFY(w.fontSizeItems[2]->isChecked());
+        w.fontSizeItems[0]->trigger();
+        QVERIFY(w.fontSizeItems[0]->isChecked());
+        QVERIFY(!w.fontSizeItems[2]->isChecked());
+        QCOMPARE(w.state().testLook.headingFontSize, 32);
+        QCOMPARE(w.state().testLook.answerFontSize, 31);
+        QVERIFY(shell.dialogs.shown.isEmpty());
+
+        // While the per-lesson test is pressed, the child is asked first.
+        w.tbtest->setChecked(true);
+        shell.dialogs.answers = {Dialogs::Answer::Cancel};
+        w.fontSizeItems[4]->trigger();
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, u"是否立即应用所选的试卷字体？"_s);
+        QVERIFY(shell.dialogs.shown[0].isQuestion);
+        QCOMPARE(w.state().testLook.textFontSize, 16);
+    }
+
+    void rightClicksNeverArrive()
+    {
+        Shell shell;
+        shell.chooseGrade(1);
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.tv_mulu->setContextMenuPolicy(Qt::CustomContextMenu);
+        QSignalSpy menus(w.tv_mulu, &QWidget::customContextMenuRequested);
+        const QModelIndex before = w.tv_mulu->currentIndex();
+        const QRect lesson = w.tv_mulu->visualRect(w.catalogue().index(0, 0, w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
+        QTest::mouseClick(w.tv_mulu->viewport(), Qt::RightButton, {}, lesson.center());
+        QCOMPARE(menus.size(), 0);
+        QCOMPARE(w.tv_mulu->currentIndex(), before);
+        // A left click still works.
+        QTest::mouseClick(w.tv_mulu->viewport(), Qt::LeftButton, {}, lesson.center());
+        QCOMPARE(w.state().lessonKey, u"lesson201"_s);
+    }
+
+    void leftPressOnTheStrokePlayerReplays()
+    {
+        Shell shell;
+        shell.chooseGrade(1);
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        w.FlashPlay_Main->show();
+        w.FlashPlay_Main->setGeometry(10, 10, 100, 100);
+        w.FlashPlay_Main->PutMovie(shell.dir.path() + u"/Data/systxt/lose.txt"_s);
+        w.FlashPlay_Main->Stop();
+        w.state().currentCharSound = u"dì"_s;
+        w.WordSoundStream->free();
+        QTest::mouseClick(w.FlashPlay_Main, Qt::LeftButton);
+        QVERIFY(w.WordSoundStream->currentSource().endsWith(u"sound/dì.mp3"_s));
+        QVERIFY(w.FlashPlay_Main->isPlaying());
+        QCOMPARE(w.FlashPlay_Main->currentFrame(), 0);
+    }
+
+    void closing()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        auto *paper = new QWidget(w.pnl_shijuan);
+        paper->show();
+        w.pnl_shijuan->show();
+        QVERIFY(!w.close()); // the frame's close only closes the paper
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.pnl_shijuan->isVisible());
+        QVERIFY(!paper->isVisible());
+
+        w.pnl_shijuan->show();
+        QTest::mouseClick(w.ToolButton1, Qt::LeftButton);
+        QVERIFY(w.ExitRequested);
+        QVERIFY(!w.isVisible());
+    }
+
+    void strokePlayerPlacement_data()
+    {
+        QTest::addColumn<QSize>("player");
+        QTest::addColumn<bool>("onChoice");
+        QTest::addColumn<QRect>("expected");
+        // Wide: the stage is as high as the player and centred across.
+        QTest::addRow("wide") << QSize(1000, 304) << false << QRect(212 + 29, 69, 195, 195);
+        QTest::addRow("wide, choice") << QSize(1000, 304) << true << QRect(212 + 29, 73, 200, 199);
+        // Tall: the stage is as wide as the player and centred down.
+        QTest::addRow("tall") << QSize(576, 904) << false << QRect(29, 300 + 69, 195, 195);
+        QTest::addRow("tall, choice") << QSize(576, 904) << true << QRect(29, 300 + 73, 200, 199);
+        // Integer arithmetic rounds toward zero.
+        QTest::addRow("odd wide") << QSize(1001, 500) << false
+                                  << QRect((1001 - 500 * 576 / 304) / 2 + 500 * 29 / 304, 500 * 69 / 304, 500 * 195 / 304,
+                                           500 * 195 / 304);
+        QTest::addRow("exact stage") << QSize(576, 304) << false << QRect(29, 69, 195, 195);
+    }
+    void strokePlayerPlacement()
+    {
+        QFETCH(QSize, player);
+        QFETCH(bool, onChoice);
+        QFETCH(QRect, expected);
+        QCOMPARE(StrokePlayerRect(player.width(), player.height(), onChoice), expected);
+    }
+
+    void backgroundMovieCutsSeventeenRows()
+    {
+        QCOMPARE(BackgroundMovieRect(QSize(800, 600), 0), QRect(0, -17, 800, 617));
+        QCOMPARE(BackgroundMovieRect(QSize(800, 600), 90), QRect(0, -17, 800, 527));
+        Shell shell;
+        shell.window->show();
+        const QSize panel = shell.window->pnl_rszc->size();
+        QCOMPARE(shell.window->flashbg->geometry(), QRect(0, -17, panel.width(), panel.height() + 17));
+        shell.window->resize(900, 700);
+        QTRY_COMPARE(shell.window->flashbg->width(), shell.window->pnl_rszc->width());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
