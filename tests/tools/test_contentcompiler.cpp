@@ -1,0 +1,169 @@
+// Runs chendu-content on small sources written here: each kind of mistake in
+// a source stops it with "file:line: message" before anything is written, and
+// a good source compiles to the same bytes every time.
+
+#include "content/ContentReaders.h"
+
+#include "TestHelpers.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+Run runCompiler(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(CHENDU_CONTENT_COMPILER), arguments);
+    Run run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+const QString kHeader = u"册 1：一年级上册\n单元 1：识字\n课 1：天地\n"_s; // lines 1 to 3
+
+QMap<QString, QByteArray> treeBytes(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(root.size()), readFile(path));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestContentCompiler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mistakeStopsWithFileAndLine_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+
+        QTest::addRow("character without reading") << kHeader + u"字：天 | 天地\n"_s << 4 << u"没有读音"_s;
+        QTest::addRow("reading with tone number") << kHeader + u"字：天 tian1\n"_s << 4 << u"tian1"_s;
+        QTest::addRow("two tone marks in a syllable") << kHeader + u"字：天 tiānā\n"_s << 4 << u"tiānā"_s;
+        QTest::addRow("four readings") << kHeader + u"字：长 cháng zhǎng cháng zhǎng\n"_s << 4 << u"三个读音"_s;
+        QTest::addRow("four example words") << kHeader + u"字：天 tiān | 天地 天空 蓝天 天上\n"_s << 4
+                                            << u"三个组词"_s;
+        QTest::addRow("not a character") << kHeader + u"字：ab ā\n"_s << 4 << u"不是一个汉字"_s;
+        QTest::addRow("unknown mark") << kHeader + u"字：天 tiān | 天地 | 天很蓝。 | 必须\n"_s << 4 << u"必须"_s;
+        QTest::addRow("lesson key used twice") << kHeader + u"要点：一\n课 1：人\n"_s << 5 << u"lesson101"_s;
+        QTest::addRow("unit used twice") << kHeader + u"单元 1：课文\n"_s << 4 << u"单元 1"_s;
+        QTest::addRow("lesson out of order") << kHeader + u"课 3：人\n"_s << 4 << u"应是 2"_s;
+        QTest::addRow("book number too big") << u"# 注释\n册 13：七年级\n"_s << 2 << u"13"_s;
+        QTest::addRow("lesson number not a number") << u"册 1：一年级上册\n单元 1：识字\n课 一：天\n"_s << 3
+                                                   << u"一"_s;
+        QTest::addRow("bad page range") << u"册 1：一年级上册\n页码：20-2\n"_s << 2 << u"页码"_s;
+        QTest::addRow("unknown keyword") << kHeader + u"作者：李白\n"_s << 4 << u"作者"_s;
+        QTest::addRow("line without colon") << kHeader + u"\n天地人\n"_s << 5 << u"关键字"_s;
+        QTest::addRow("character outside a lesson") << u"册 1：一年级上册\n单元 1：识字\n字：天 tiān\n"_s << 3
+                                                   << u"某一课"_s;
+        QTest::addRow("no book line") << u"单元 1：识字\n"_s << 1 << u"册"_s;
+        QTest::addRow("reading with wrong syllable count") << u"册 1：一年级上册\n读音：长大 zhǎng\n"_s << 2
+                                                          << u"长大"_s;
+        QTest::addRow("book 7 lesson without text")
+            << u"册 7：四年级上册\n单元 1：古诗\n课 1：山行\n要点：背诵。\n课 2：秋夕\n课文：银烛秋光冷画屏。\n"_s << 3
+            << u"课文"_s;
+
+        // Lesson keys are matched as substrings: lesson1010 would also be read as lesson101.
+        QString nested = u"册 3：二年级上册\n"_s;
+        for (int unit = 1; unit <= 10; ++unit) {
+            nested += u"单元 %1：单元\n"_s.arg(unit);
+            for (int lesson = 1; lesson <= (unit == 10 ? 10 : 1); ++lesson)
+                nested += u"课 %1：课\n"_s.arg(lesson);
+        }
+        QTest::addRow("lesson key inside another") << nested << 30 << u"lesson101"_s;
+    }
+
+    void mistakeStopsWithFileAndLine()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.path(), u"sources/book1.txt"_s, source.toUtf8());
+        const Run run = runCompiler({dir.path() + u"/sources"_s, dir.path() + u"/out"_s});
+        QCOMPARE(run.exitCode, 1);
+        const QString expected = path + u':' + QString::number(line) + u": "_s;
+        QVERIFY2(run.errors.startsWith(expected), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY(!QFileInfo::exists(dir.path() + u"/out/Data"_s));
+    }
+
+    void sameBookInTwoFiles()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.path(), u"sources/book1.txt"_s, u"册 1：一年级上册\n"_s.toUtf8());
+        const QString second = writeFile(dir.path(), u"sources/book1b.txt"_s, u"\n册 1：一年级上册\n"_s.toUtf8());
+        const Run run = runCompiler({dir.path() + u"/sources"_s, dir.path() + u"/out"_s});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.startsWith(second + u":2: "_s), qPrintable(run.errors));
+    }
+
+    void refusesDataItDidNotMake()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.path(), u"sources/book1.txt"_s, kHeader.toUtf8());
+        const QString foreign = writeFile(dir.path(), u"out/Data/rj/xml/unit1.xml"_s, "<mine/>");
+        const Run run = runCompiler({dir.path() + u"/sources"_s, dir.path() + u"/out"_s});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(readFile(foreign), QByteArray("<mine/>"));
+    }
+
+    // Two runs from scratch give the same bytes; a rerun after a lesson lost a
+    // character removes that character's files and keeps the rest.
+    void outputIsDeterministicAndFollowsTheSources()
+    {
+        QTemporaryDir dir;
+        const QString source = kHeader
+            + u"字：乐 lè yuè | 快乐 音乐 | 我很快乐。 | 会写\n字：绿 lǜ | 绿色 | 草绿了。\n词：快乐\n"_s;
+        writeFile(dir.path(), u"sources/book1.txt"_s, source.toUtf8());
+        const QString sources = dir.path() + u"/sources"_s;
+        const Run first = runCompiler({sources, dir.path() + u"/a"_s, u"--cache"_s, dir.path() + u"/cache"_s});
+        QCOMPARE(first.exitCode, 0);
+        QVERIFY2(first.output.contains(u"第 1 册"_s), qPrintable(first.output));
+        const Run second = runCompiler({sources, dir.path() + u"/b"_s});
+        QCOMPARE(second.exitCode, 0);
+        const auto a = treeBytes(dir.path() + u"/a"_s);
+        QCOMPARE(a, treeBytes(dir.path() + u"/b"_s));
+        QVERIFY(a.contains(u"/Data/rj/sound/lǜ.mp3"_s));
+        QVERIFY(a.contains(u"/Data/rj/sound/音乐.mp3"_s));
+        QVERIFY(!a.contains(u"/Data/rj/sound/yuè.mp3"_s)); // only the first reading has a sound
+
+        writeFile(dir.path(), u"sources/book1.txt"_s, (kHeader + u"字：乐 lè yuè | 快乐\n"_s).toUtf8());
+        const Run again = runCompiler({sources, dir.path() + u"/a"_s, u"--cache"_s, dir.path() + u"/cache"_s});
+        QCOMPARE(again.exitCode, 0);
+        const auto after = treeBytes(dir.path() + u"/a"_s);
+        QVERIFY(!after.contains(u"/Data/rj/sound/lǜ.mp3"_s));
+        QVERIFY(!after.contains(u"/Data/rj/sound/音乐.mp3"_s));
+        QCOMPARE(after.value(u"/Data/rj/sound/lè.mp3"_s), a.value(u"/Data/rj/sound/lè.mp3"_s));
+        const auto parsed = parseXmlBytes(after.value(u"/Data/rj/xml/hanzi1.xml"_s));
+        QVERIFY(parsed);
+        QCOMPARE(ListChildAttribute(*parsed, u"lesson101"_s, u"Chinese"_s), QStringList{u"乐"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentCompiler)
+#include "test_contentcompiler.moc"

@@ -1,0 +1,254 @@
+// Reads the built sample data directory back through the program's own
+// readers: every catalogue, lesson list, character lookup, key point, unit
+// summary and the settings file, and checks that every sound and stroke file
+// a lesson refers to is there.
+
+#include "content/ContentReaders.h"
+#include "content/DataPaths.h"
+#include "content/EncodedField.h"
+#include "settings/Settings.h"
+
+#include "TestHelpers.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<int> kBooks{1, 3, 5, 7};
+
+QString dataFile(const QString &relative)
+{
+    return sampleDataRoot() + u"/Data/"_s + relative;
+}
+
+bool nonEmptyFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0;
+}
+
+QString lessonKey(int unit, int lesson)
+{
+    return u"lesson"_s + QString::number(unit) + u"%1"_s.arg(lesson, 2, 10, QLatin1Char('0'));
+}
+
+QString childInfo(const pugi::xml_document &document, const QString &name)
+{
+    const QByteArray key = name.toUtf8();
+    for (pugi::xml_node child = document.document_element().first_child(); child; child = child.next_sibling()) {
+        if (qstrcmp(child.name(), key.constData()) == 0)
+            return DecodeField(QString::fromUtf8(child.attribute("LessonInfo").value()));
+    }
+    return {};
+}
+
+// What one book's lessons hold, for the checks across books.
+struct LessonFacts
+{
+    QString title;
+    QString unitTitle;
+    QStringList chars;
+    int requiredCount = 0;
+    bool polyphonic = false;
+    bool oneCharacterExample = false;
+};
+
+} // namespace
+
+class TestSampleContent : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(nonEmptyFile(dataFile(u"systxt/Set.ini"_s)),
+                 "build the sample_data target first");
+    }
+
+    void settingsLoad()
+    {
+        const DataPaths paths(sampleDataRoot());
+        const SettingsStore store(paths, QString());
+        const auto settings = store.load();
+        QVERIFY(settings);
+        QCOMPARE(settings->editionCode, u"rj"_s);
+        QCOMPARE(settings->bookPages.size(), 12);
+        for (const BookPages &pages : settings->bookPages)
+            QVERIFY(pages.highest >= pages.lowest);
+        const QByteArray bytes = readFile(store.path());
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+    }
+
+    void programFilesExist_data()
+    {
+        QTest::addColumn<QString>("relative");
+        for (const QString &name : {u"right.wav"_s, u"think.mp3"_s, u"replay.mp3"_s, u"tingxie.mp3"_s,
+                                    u"bg.mp3"_s, u"click1.mp3"_s, u"zhenbang.mp3"_s}) {
+            QTest::addRow("%s", qPrintable(name)) << u"sndsoft/"_s + name;
+        }
+        for (int i = 1; i <= 9; ++i)
+            QTest::addRow("test%d.mp3", i) << u"sndsoft/test%1.mp3"_s.arg(i);
+        for (const QString &name : {u"main.dat"_s, u"zcxx.dat"_s, u"zcxx.swf"_s, u"ST.txt"_s, u"lose.txt"_s,
+                                    u"laba.swf"_s}) {
+            QTest::addRow("%s", qPrintable(name)) << u"systxt/"_s + name;
+        }
+        QTest::addRow("stroke licence") << u"hzbs/rj/ARPHICPL.TXT"_s;
+    }
+
+    void programFilesExist()
+    {
+        QFETCH(QString, relative);
+        QVERIFY2(nonEmptyFile(dataFile(relative)), qPrintable(relative));
+    }
+
+    void book_data()
+    {
+        QTest::addColumn<int>("book");
+        for (const int book : kBooks)
+            QTest::addRow("book %d", book) << book;
+    }
+
+    void book()
+    {
+        QFETCH(int, book);
+        const QString n = QString::number(book);
+        DocumentCache cache;
+        const XmlDocumentPtr catalogue = cache.load(dataFile(u"rj/xml/unit"_s + n + u".xml"_s));
+        const XmlDocumentPtr characters = cache.load(dataFile(u"rj/xml/hanzi"_s + n + u".xml"_s));
+        const XmlDocumentPtr keyPoints = cache.load(dataFile(u"rj/xml/book"_s + n + u".xml"_s));
+        const XmlDocumentPtr summaries = cache.load(dataFile(u"rj/xml/book"_s + n + u"_dyzs.xml"_s));
+        QVERIFY(catalogue && characters && keyPoints && summaries);
+        const QString wordsPath = dataFile(u"rj/xml/ciyu"_s + n + u".xml"_s);
+
+        const pugi::xml_node root = catalogue->document_element();
+        QCOMPARE(std::distance(root.begin(), root.end()), 1);
+        const pugi::xml_node bookNode = root.first_child();
+        QCOMPARE(bookNode.attribute("ImageIndex").as_int(-1), 0);
+        int unit = 0;
+        int lessonCount = 0;
+        for (pugi::xml_node unitNode : bookNode.children()) {
+            ++unit;
+            QCOMPARE(unitNode.attribute("ImageIndex").as_int(-1), 1);
+            QCOMPARE(unitNode.attribute("SelectedIndex").as_int(-1), 1);
+            QVERIFY2(!childInfo(*summaries, u"lesson"_s + QString::number(unit)).isEmpty(), "unit summary");
+            int lesson = 0;
+            for (pugi::xml_node lessonNode : unitNode.children()) {
+                ++lesson;
+                ++lessonCount;
+                QCOMPARE(lessonNode.attribute("ImageIndex").as_int(-1), 2);
+                QVERIFY(!lessonNode.first_child());
+                const QString key = lessonKey(unit, lesson);
+                const QString where = u"book "_s + n + u' ' + key;
+                QVERIFY2(!childInfo(*keyPoints, key).isEmpty(), qPrintable(where + u": key points"_s));
+                checkLessonEntries(*characters, key, where);
+                if (QTest::currentTestFailed())
+                    return;
+                if (book != 7) {
+                    const auto words = ListChildAttribute(cache, wordsPath, key, u"Chinese"_s);
+                    QVERIFY(words);
+                    for (const QString &word : *words)
+                        QVERIFY2(nonEmptyFile(dataFile(u"rj/sound/"_s + word + u".mp3"_s)), qPrintable(word));
+                } else {
+                    const QString code = u"07%1%2"_s.arg(unit, 2, 10, QLatin1Char('0')).arg(lesson, 2, 10,
+                                                                                            QLatin1Char('0'));
+                    QVERIFY2(nonEmptyFile(dataFile(u"rj/lesson/book7/"_s + code + u".mp3"_s)), qPrintable(code));
+                    QVERIFY2(nonEmptyFile(dataFile(u"rj/lesson/book7/"_s + code + u".swf"_s)), qPrintable(code));
+                }
+            }
+            QVERIFY2(lesson >= 2 && lesson <= 4, qPrintable(u"lessons in unit "_s + QString::number(unit)));
+        }
+        QVERIFY(unit >= 3);
+        QVERIFY(lessonCount >= 6);
+    }
+
+    // The program's own tests and a child's first session rely on these
+    // shapes being somewhere in the sample: paging, dictation of a long list,
+    // several readings, partly required lessons and pinyin lessons.
+    void coversTheLessonShapes()
+    {
+        QList<LessonFacts> lessons;
+        for (const int book : kBooks)
+            collectLessons(book, lessons);
+        const auto any = [&](auto predicate) { return std::any_of(lessons.cbegin(), lessons.cend(), predicate); };
+        QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 1; }));
+        QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 8; }));
+        QVERIFY(any([](const LessonFacts &l) { return l.chars.size() >= 9 && l.chars.size() <= 16; }));
+        QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 45; }));
+        QVERIFY(any([](const LessonFacts &l) { return l.polyphonic; }));
+        QVERIFY(any([](const LessonFacts &l) { return l.oneCharacterExample; }));
+        QVERIFY(any([](const LessonFacts &l) {
+            return l.requiredCount > 0 && l.requiredCount < l.chars.size();
+        }));
+        QVERIFY(!lessons.isEmpty());
+        QCOMPARE(lessons.first().unitTitle, u"汉语拼音"_s);
+        QVERIFY(lessons.first().chars.isEmpty());
+    }
+
+private:
+    void checkLessonEntries(const pugi::xml_document &characters, const QString &key, const QString &where)
+    {
+        RequiredCharacters required;
+        const QStringList chars = ReadLessonWordList(characters, key, u"Chinese"_s, required);
+        const QStringList pinyin = ReadLessonWordList(characters, key, u"PinYin1"_s, required);
+        QCOMPARE(pinyin.size(), chars.size());
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            const QString &ch = chars.at(i);
+            const QString context = where + u' ' + ch;
+            const QString xpath = CharacterEntryXPath(key, ch);
+            QVERIFY2(!xpath.isEmpty(), qPrintable(context));
+            // Lookups find the first entry of a character; a lesson may repeat one.
+            QCOMPARE(SelectAttribute(characters, xpath, u"PinYin1"_s), pinyin.at(chars.indexOf(ch)));
+            QVERIFY2(!pinyin.at(i).trimmed().isEmpty(), qPrintable(context));
+            QVERIFY2(nonEmptyFile(dataFile(u"rj/sound/"_s + pinyin.at(i) + u".mp3"_s)), qPrintable(context));
+            QVERIFY2(nonEmptyFile(dataFile(u"hzbs/rj/"_s + ch + u".json"_s)), qPrintable(context));
+            for (const QString &attribute : {u"ZuCi1"_s, u"ZuCi2"_s, u"ZuCi3"_s}) {
+                const QString word = SelectAttribute(characters, xpath, attribute).trimmed();
+                if (!word.isEmpty())
+                    QVERIFY2(nonEmptyFile(dataFile(u"rj/sound/"_s + word + u".mp3"_s)),
+                             qPrintable(context + u' ' + word));
+            }
+            QVERIFY2(!SelectAttribute(characters, xpath, u"ZaoJu"_s).trimmed().isEmpty(), qPrintable(context));
+        }
+    }
+
+    void collectLessons(int book, QList<LessonFacts> &lessons)
+    {
+        const QString n = QString::number(book);
+        DocumentCache cache;
+        const XmlDocumentPtr catalogue = cache.load(dataFile(u"rj/xml/unit"_s + n + u".xml"_s));
+        const XmlDocumentPtr characters = cache.load(dataFile(u"rj/xml/hanzi"_s + n + u".xml"_s));
+        QVERIFY(catalogue && characters);
+        int unit = 0;
+        for (pugi::xml_node unitNode : catalogue->document_element().first_child().children()) {
+            ++unit;
+            int lesson = 0;
+            for (pugi::xml_node lessonNode : unitNode.children()) {
+                const QString key = lessonKey(unit, ++lesson);
+                LessonFacts facts;
+                facts.title = QString::fromUtf8(lessonNode.attribute("text").value());
+                facts.unitTitle = QString::fromUtf8(unitNode.attribute("text").value());
+                RequiredCharacters required;
+                facts.chars = ReadLessonWordList(*characters, key, u"Chinese"_s, required);
+                facts.requiredCount = static_cast<int>(required.chars.size());
+                const auto second = ListChildAttribute(*characters, key, u"PinYin2"_s);
+                facts.polyphonic = second && std::any_of(second->cbegin(), second->cend(),
+                                                         [](const QString &p) { return !p.isEmpty(); });
+                for (const QString &attribute : {u"ZuCi1"_s, u"ZuCi2"_s, u"ZuCi3"_s}) {
+                    const auto examples = ListChildAttribute(*characters, key, attribute);
+                    if (examples && std::any_of(examples->cbegin(), examples->cend(),
+                                                [](const QString &w) { return w.size() == 1; }))
+                        facts.oneCharacterExample = true;
+                }
+                lessons.append(facts);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSampleContent)
+#include "test_samplecontent.moc"
