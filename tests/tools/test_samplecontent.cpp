@@ -172,8 +172,11 @@ private Q_SLOTS:
     void coversTheLessonShapes()
     {
         QList<LessonFacts> lessons;
-        for (const int book : kBooks)
+        for (const int book : kBooks) {
             collectLessons(book, lessons);
+            if (QTest::currentTestFailed())
+                return;
+        }
         const auto any = [&](auto predicate) { return std::any_of(lessons.cbegin(), lessons.cend(), predicate); };
         QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 1; }));
         QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 8; }));
