@@ -6,6 +6,10 @@
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
 #include "exams/PaperFiles.h"
+#include "exams/ui/LessonTestWindow.h"
+#include "handwriting/HandwritingPad.h"
+#include "handwriting/ui/Tfrm_showwrite.h"
+#include "lesson/ui/InfoWindow.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 
@@ -147,6 +151,12 @@ void Tfrm_Main::FormCreate()
     setStatusText(1, u"教材版本：《"_s + m_state.editionName + u"》"_s);
     mnu_site->setVisible(!m_settings.officialSiteUrl.isEmpty());
     mnu_shop->setVisible(!m_settings.shopUrl.isEmpty());
+
+    const auto [padProgram, padArguments] =
+        HandwritingPad::command(m_settings.handWriteCommand, resolve(u"Data\\hand\\HandWrite.exe"_s));
+    m_pad = new HandwritingPad(padProgram, padArguments, this);
+    m_lessonInfo = new Tfrm_LessonInfo(m_paths, m_dialogs, m_state, this);
+    m_unitInfo = new Tfrm_UnitInfo(m_paths, m_dialogs, m_state, this);
 
     qApp->installEventFilter(this);
 
@@ -293,7 +303,20 @@ void Tfrm_Main::createToolBar()
         m_groupB->addButton(button);
 
     connect(TBlesson, &QToolButton::clicked, this, &Tfrm_Main::TBlessonClick);
+    connect(tb_zcxx, &QToolButton::clicked, this, &Tfrm_Main::tb_zcxxClick);
     connect(tbtest, &QToolButton::clicked, this, &Tfrm_Main::tbtestClick);
+    connect(tb_zcsj, &QToolButton::clicked, this, &Tfrm_Main::tb_zcsjClick);
+    connect(TB_listenAndWrite, &QToolButton::clicked, this, &Tfrm_Main::TB_listenAndWriteClick);
+    connect(tb_zxxx, &QToolButton::clicked, this, &Tfrm_Main::tb_zxxxClick);
+    connect(TB_Szb, &QToolButton::clicked, this, &Tfrm_Main::TB_SzbClick);
+    connect(popzclx, &QMenu::triggered, this, &Tfrm_Main::N18Click);
+    connect(popshengzi, &QMenu::triggered, this, &Tfrm_Main::MenuItem12Click);
+    for (QAction *item : std::as_const(unitItems))
+        connect(item, &QAction::triggered, this, [this, item] { N26Click(item); });
+    connect(MenuItem34, &QAction::triggered, this, &Tfrm_Main::MenuItem34Click);
+    connect(N23, &QAction::triggered, this, &Tfrm_Main::N23Click);
+    connect(mnu_openPad, &QAction::triggered, this, &Tfrm_Main::mnu_openPadClick);
+    connect(mnu_padSettings, &QAction::triggered, this, &Tfrm_Main::mnu_padSettingsClick);
     connect(ToolButton1, &QToolButton::clicked, this, &Tfrm_Main::ToolButton1Click);
     connect(pop_ceshi, &QMenu::triggered, this, &Tfrm_Main::mnu_ceshiclickClick);
 }
@@ -367,6 +390,7 @@ void Tfrm_Main::createLayers()
     CnSpeedButton2->setObjectName(u"CnSpeedButton2"_s);
     CnSpeedButton2->setGeometry(0, 0, 154, 49);
     CnSpeedButton2->setCursor(Qt::PointingHandCursor);
+    connect(CnSpeedButton2, &QPushButton::clicked, this, &Tfrm_Main::CnSpeedButton2Click);
     CnSpeedButton2->setStyleSheet(u"QPushButton { font-size: 22px; font-weight: bold; color: rgb(0,64,128);"
                                   " background: rgb(255,236,150); border: 2px solid rgb(230,170,40);"
                                   " border-radius: 8px; }"
@@ -648,6 +672,8 @@ void Tfrm_Main::tim_handTimer()
 {
     tim_hand.stop();
     PadAutoStartPending = true;
+    if (HandWriteMode == u"-1")
+        mnu_padSettingsClick();
 }
 
 void Tfrm_Main::tim_menuTimer()
@@ -687,6 +713,7 @@ void Tfrm_Main::mnu_ceshiclickClick(QAction *item)
     if (item->parent() == pop_ceshi && m_state.currentBook == 7)
         return;
     const int book = item->data().toInt();
+    startPadWithFirstTest();
     Timer11.stop();
     Timer21.stop();
     tim_tx.stop();
@@ -716,6 +743,19 @@ void Tfrm_Main::tv_muluChange(const QModelIndex &index)
         tbtestClick();
     } else if (m_state.lessonChars.isEmpty()) {
         showNoCharactersNotice();
+    } else if (tb_zcsj->isChecked()) {
+        tb_zcsjClick();
+    } else if (tb_zcxx->isChecked()) {
+        tb_zcxxClick();
+    } else if (TB_listenAndWrite->isChecked()) {
+        TB_listenAndWriteClick();
+    } else {
+        for (QAction *item : std::as_const(drillItems)) {
+            if (item->isChecked()) {
+                N18Click(item);
+                break;
+            }
+        }
     }
 }
 
@@ -739,6 +779,7 @@ void Tfrm_Main::TBlessonClick()
     pro_hanzi->hide();
     releaseGroup(m_groupB);
     TBlesson->setChecked(true);
+    hideLessonTests();
     const QModelIndex selected = tv_mulu->currentIndex();
     if (ApplyLessonNode(m_state, m_catalogue, selected))
         setStatusText(2, u"当前课文："_s + m_state.lessonCaption);
@@ -787,9 +828,16 @@ void Tfrm_Main::tbtestClick()
     const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
     if (node && !node->children.empty()) {
         m_dialogs.information(this, u"每课测验说明！"_s, u"请通过左侧目录，选择进行每课测验的具体课程！"_s);
+        tbtest->setChecked(false);
         return;
     }
+    hideLessonTests();
     tbtest->setChecked(true);
+    pnltime->setText(u"计时开始"_s);
+    Q_EMIT modeEntered(u"lessonTest"_s);
+    // Only the window of the books other than 3 and 5 starts the pad by itself.
+    if (m_state.currentBook != 3 && m_state.currentBook != 5)
+        startPadWithFirstTest();
 }
 
 void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
@@ -819,6 +867,13 @@ void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
                                                   m_state.currentCharSound, u".mp3");
         if (!sound.isEmpty())
             WordSoundStream->playFile(sound);
+    } else if (command == u"btnbkyd") {
+        CnSpeedButton2Click();
+    } else if (command == u"btnkwxx") {
+        Q_EMIT modeEntered(u"reader"_s);
+    } else if (command == u"btnzcsj") {
+        tb_zcsj->setChecked(true);
+        tb_zcsjClick();
     } else if (command == u"btnnospeak") {
         m_dialogs.information(this, u"发音说明！"_s,
                               u"组词、例句，只在1～3年级有发音！\r\r四年级及以上的词语和句子没有发音。"_s);
@@ -866,7 +921,309 @@ void Tfrm_Main::closeEvent(QCloseEvent *event)
         statusBar()->show();
         return;
     }
+    if (m_pad)
+        m_pad->close();
     WordSoundStream->free();
     LessonSoundStream->free();
     event->accept();
+}
+
+void Tfrm_Main::setLessonTestWindows(LessonTestWindow *test, LessonTestWindow *variant)
+{
+    m_lessonTest = test;
+    m_lessonTestVariant = variant;
+}
+
+int Tfrm_Main::runModal(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+QString Tfrm_Main::selectedUnitText() const
+{
+    const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
+    if (!node || !node->parent || node->level() < 1)
+        return {};
+    return node->parent->text;
+}
+
+bool Tfrm_Main::leaveRunningTest(const QString &caption, bool forWordLearning)
+{
+    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant}) {
+        if (!window || !window->isVisible() || !window->isTestRunning())
+            continue;
+        const QString text =
+            forWordLearning
+                ? u"当前正在进行每课测验，您确定要离开测试页面，进入字词学习吗？\r\r点击确定，进入字词学习，点击取消，会停留在当前测试的页面中。"_s
+                : u"当前正在进行每课测验，您确定要离开测试页面，进入["_s + caption + u"]？"_s + u"\r\r"_s
+                      + u"点击确定，进入["_s + caption + u"]，点击取消，会停留在当前测试的页面中。"_s;
+        const QString title = forWordLearning ? u"确定要进入字词学习吗？"_s : u"确定要取消当前课文的测试吗？"_s;
+        if (m_dialogs.question(this, title, text) != Dialogs::Answer::Ok) {
+            // The child stays in the test: its button goes down again.
+            releaseGroup(m_groupB);
+            tbtest->setChecked(true);
+            return false;
+        }
+        window->hide();
+        pnltime->hide();
+        pnltime->setText(u"计时开始"_s);
+    }
+    return true;
+}
+
+void Tfrm_Main::hideLessonTests()
+{
+    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant}) {
+        if (window && window->isVisible()) {
+            window->hide();
+            pnltime->hide();
+            pnltime->setText(u"计时开始"_s);
+        }
+    }
+}
+
+bool Tfrm_Main::checkBookNode(const QString &caption)
+{
+    const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
+    if (node && node->level() == 0) {
+        m_dialogs.information(this, caption, u"您选择的不是具体的课文！\r请选择具体的课文进行学习。"_s);
+        return false;
+    }
+    return true;
+}
+
+bool Tfrm_Main::checkLessonChosen(const QString &caption)
+{
+    if (m_state.hasLesson())
+        return true;
+    m_dialogs.information(this, caption, u"请通过左侧目录，先选择用于学习的具体课程！"_s);
+    return false;
+}
+
+bool Tfrm_Main::checkHasCharacters()
+{
+    if (!m_state.lessonChars.isEmpty())
+        return true;
+    Timer11.stop();
+    Timer21.stop();
+    tim_tx.stop();
+    m_dialogs.information(
+        this, u"晨读乐园说明！"_s,
+        u"您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它课文进行相关生字的学习与训练！"_s);
+    showOnlyLayer(pnl_info);
+    pro_hanzi->hide();
+    return false;
+}
+
+bool Tfrm_Main::checkTwoCharacters()
+{
+    if (m_state.lessonChars.size() >= 2)
+        return true;
+    m_dialogs.information(this, u"晨读乐园生字练习说明！"_s,
+                          u"本课程中用于听写练习的字词数量少于2个！\r请选择其它课文进行相关字词的练习！"_s);
+    return false;
+}
+
+void Tfrm_Main::teardownForMode(QWidget *layer, QButtonGroup *releasedGroup)
+{
+    if (releasedGroup)
+        releaseGroup(releasedGroup);
+    hideLessonTests();
+    Timer11.stop();
+    tim_tx.stop();
+    if (layer != pnl_wnnx)
+        Timer21.stop();
+    LessonSoundStream->free();
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    pnl_title->hide();
+    if (layer)
+        showOnlyLayer(layer);
+}
+
+void Tfrm_Main::tb_zcxxClick()
+{
+    if (!leaveRunningTest(tb_zcxx->text(), true))
+        return;
+    const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
+    if (!checkBookNode(u"字词学习说明！"_s)) {
+        tb_zcxx->setChecked(false);
+        return;
+    }
+    if (node && !node->children.empty()) {
+        m_dialogs.information(this, u"字词学习说明！"_s,
+                              u"您选择的不是具体的课文！\r请通过左侧目录，选择用于学习的具体课程！"_s);
+        tb_zcxx->setChecked(false);
+        return;
+    }
+    if (!checkHasCharacters()) {
+        tb_zcxx->setChecked(false);
+        return;
+    }
+    teardownForMode(pnlrszc, m_groupB);
+    tb_zcxx->setChecked(true);
+    pnl_lessonInfo->hide();
+    pnl_zc->show();
+    flashbg->PutMovie(resolve(u"Data\\systxt\\zcxx.dat"_s));
+    FlashPlay_Main->show();
+    pnl_title->setStyleSheet(u"color: white; background: rgb(64,128,128); font-size: 13px; padding: 1px 4px;"_s);
+    pnl_title->show();
+    pnl_title->raise();
+    layoutContent();
+}
+
+void Tfrm_Main::tb_zcsjClick()
+{
+    if (!leaveRunningTest(tb_zcsj->text(), false))
+        return;
+    if (!checkBookNode(u"字词速记说明！"_s) || !checkLessonChosen(u"晨读乐园练习说明！"_s) || !checkHasCharacters()) {
+        tb_zcsj->setChecked(false);
+        return;
+    }
+    teardownForMode(pnlmain, m_groupA);
+    tb_zcsj->setChecked(true);
+}
+
+void Tfrm_Main::N18Click(QAction *item)
+{
+    if (!item || !drillItems.contains(item))
+        return;
+    if (!leaveRunningTest(item->text(), false))
+        return;
+    if (!checkBookNode(u"晨读乐园练习说明！"_s) || !checkHasCharacters()
+        || !checkLessonChosen(u"晨读乐园说明！"_s) || !checkTwoCharacters()) {
+        item->setChecked(false);
+        TB_zclx->setChecked(false);
+        return;
+    }
+    for (QAction *each : std::as_const(drillItems))
+        each->setChecked(each == item);
+    const QList<QWidget *> layers{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry};
+    teardownForMode(layers[drillItems.indexOf(item)], m_groupA);
+    TB_zclx->setChecked(true);
+    flashbg->LoadMovie(0, QString());
+    Timer11Tag = 0;
+}
+
+void Tfrm_Main::TB_listenAndWriteClick()
+{
+    if (!leaveRunningTest(TB_listenAndWrite->text(), false))
+        return;
+    auto refuse = [this] { TB_listenAndWrite->setChecked(false); };
+    if (!checkBookNode(u"晨读乐园说明！"_s))
+        return refuse();
+    if (selectedUnitText() == u"汉语拼音") {
+        m_dialogs.information(
+            this, u"晨读乐园练习说明！"_s,
+            u"汉语拼音，不包括在本练习中，请选择“同步学课文”进入汉语拼音的学习！\r也可以选择课文（非汉语拼音）进行练习"_s);
+        return refuse();
+    }
+    pnl_title->hide();
+    releaseGroup(m_groupA);
+    pnltime->hide();
+    flashbg->LoadMovie(0, QString());
+    LessonSoundStream->free();
+    if (!checkLessonChosen(u"晨读乐园说明！"_s) || !checkTwoCharacters())
+        return refuse();
+    teardownForMode(pnl_wnnx, nullptr);
+    TB_listenAndWrite->setChecked(true);
+    Timer11Tag = 0;
+}
+
+void Tfrm_Main::tb_zxxxClick()
+{
+    if (m_state.currentBook != 7) {
+        // With the other catalogues the button only opens its menu.
+        tb_zxxx->setChecked(false);
+        return;
+    }
+    N23Click();
+}
+
+void Tfrm_Main::N23Click()
+{
+    const QString caption = m_state.currentBook == 7 ? tb_zxxx->text() : N23->text();
+    if (!leaveRunningTest(caption, false))
+        return;
+    releaseGroup(m_groupA);
+    pnl_title->hide();
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
+    Timer11.stop();
+    Timer21.stop();
+    tim_tx.stop();
+    WordSoundStream->free();
+    LessonSoundStream->free();
+    hideLessonTests();
+    showOnlyLayer(nullptr);
+    tb_zxxx->setChecked(true);
+    Q_EMIT modeEntered(u"topics"_s);
+}
+
+void Tfrm_Main::N26Click(QAction *item)
+{
+    m_unitInfo->SummaryBook = QString::number(m_state.currentBook);
+    m_unitInfo->SummaryUnit = QString::number(item->data().toInt());
+    m_unitInfo->lbltitle->setText(u"　　　"_s + item->text() + u"基础知识点归纳"_s);
+    runModal(m_unitInfo);
+}
+
+void Tfrm_Main::MenuItem34Click()
+{
+    Q_EMIT modeEntered(u"pinyin"_s);
+}
+
+void Tfrm_Main::newCharacterTimers()
+{
+    Timer1.stop();
+    Timer3.stop();
+    Timer21.stop();
+    if (Timer11.isActive()) {
+        Timer11.stop();
+        Timer11Tag = 100;
+    } else {
+        Timer11Tag = 0;
+    }
+}
+
+void Tfrm_Main::TB_SzbClick()
+{
+    if (m_state.currentBook == 7 || TB_Szb->menu())
+        return; // the button then carries the twelve-book menu
+    newCharacterTimers();
+    Q_EMIT modeEntered(u"shengzi:"_s + QString::number(m_state.currentBook));
+}
+
+void Tfrm_Main::MenuItem12Click(QAction *item)
+{
+    LessonSoundStream->free();
+    newCharacterTimers();
+    Q_EMIT modeEntered(u"shengzi:"_s + item->toolTip());
+}
+
+void Tfrm_Main::CnSpeedButton2Click()
+{
+    runModal(m_lessonInfo);
+}
+
+void Tfrm_Main::startPadWithFirstTest()
+{
+    if (HandWriteMode == u"1" && PadAutoStartPending) {
+        PadAutoStartPending = false;
+        m_pad->start();
+    }
+}
+
+void Tfrm_Main::mnu_openPadClick()
+{
+    if (!m_pad->start()) {
+        m_dialogs.information(this, u"手写板启动失败！"_s,
+                              u"没有找到软件中的手写板！\r\r可能是软件安装不完整或手写板被删除的原因"_s);
+    }
+}
+
+void Tfrm_Main::mnu_padSettingsClick()
+{
+    Tfrm_showwrite window(m_settingsStore, *m_pad, this);
+    runModal(&window);
 }

@@ -17,6 +17,11 @@
 
 class DataPaths;
 class Dialogs;
+class HandwritingPad;
+class LessonTestWindow;
+class QDialog;
+class Tfrm_LessonInfo;
+class Tfrm_UnitInfo;
 class MovieHost;
 class QAction;
 class QActionGroup;
@@ -122,10 +127,32 @@ public:
 
     // The grade chooser while it is open (tests answer it).
     QPointer<Tfrmjcsz> gradeChooser() const { return m_gradeChooser; }
+    HandwritingPad &pad() { return *m_pad; }
+    Tfrm_LessonInfo *lessonInfoWindow() const { return m_lessonInfo; }
+    Tfrm_UnitInfo *unitInfoWindow() const { return m_unitInfo; }
+    // The per-lesson test windows (Tfrm_mkcy, and the variant of books 3 and 5).
+    void setLessonTestWindows(LessonTestWindow *test, LessonTestWindow *variant);
+
+    // Quick memorisation reads this tag of Timer11: 100 while it is paused
+    // by the new-character table.
+    int Timer11Tag = 0;
 
     // Entries and handlers.
     void TBlessonClick();
+    void tb_zcxxClick();
     void tbtestClick();
+    void tb_zcsjClick();
+    void N18Click(QAction *item);
+    void TB_listenAndWriteClick();
+    void tb_zxxxClick();
+    void N23Click();
+    void N26Click(QAction *item);
+    void MenuItem34Click();
+    void TB_SzbClick();
+    void MenuItem12Click(QAction *item);
+    void CnSpeedButton2Click();
+    void mnu_openPadClick();
+    void mnu_padSettingsClick();
     void ToolButton1Click();
     void tv_muluChange(const QModelIndex &index);
     void flashbgFSCommand(const QString &command, const QString &args);
@@ -147,6 +174,9 @@ public:
 Q_SIGNALS:
     // A paper of the comprehensive-test menu was chosen: its book and name.
     void paperChosen(int book, const QString &paper);
+    // A mode whose window comes with its own subsystem was entered after its
+    // checks and teardown: "lessonTest", "shengzi:<book>", "topics", "pinyin", "reader".
+    void modeEntered(const QString &mode);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -164,6 +194,20 @@ private:
     QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
 
     void showNoCharactersNotice();
+    // Asks before a running per-lesson test is left; false when the child stays.
+    bool leaveRunningTest(const QString &caption, bool forWordLearning);
+    void hideLessonTests();
+    // The common teardown of a mode entry, then its own layer on show.
+    void teardownForMode(QWidget *layer, QButtonGroup *releasedGroup);
+    // The precondition messages; true when the entry may go on.
+    bool checkBookNode(const QString &caption);
+    bool checkLessonChosen(const QString &caption);
+    bool checkHasCharacters();
+    bool checkTwoCharacters();
+    void newCharacterTimers();
+    void startPadWithFirstTest();
+    int runModal(QDialog *dialog);
+    QString selectedUnitText() const;
     void showOnlyLayer(QWidget *layer);
     void releaseGroup(QButtonGroup *group);
     QString resolve(const QString &windowsPath) const;
@@ -183,6 +227,11 @@ private:
     QButtonGroup *m_groupB = nullptr;
     QActionGroup *m_fontSizeGroup = nullptr;
     QPointer<Tfrmjcsz> m_gradeChooser;
+    HandwritingPad *m_pad = nullptr;
+    Tfrm_LessonInfo *m_lessonInfo = nullptr;
+    Tfrm_UnitInfo *m_unitInfo = nullptr;
+    QPointer<LessonTestWindow> m_lessonTest;
+    QPointer<LessonTestWindow> m_lessonTestVariant;
     bool m_startAborted = false;
     bool m_noticeShownForLesson = false;
 };

@@ -3,11 +3,17 @@
 // settings, the catalogues of books 1 and 7, their characters and words, and
 // a few test papers.
 
+#include "app/Tfrm_Main.h"
+#include "content/DataPaths.h"
 #include "content/EncodedField.h"
+
+#include "ScriptedDialogs.h"
 
 #include "TestHelpers.h"
 
 #include <QTemporaryDir>
+
+#include <memory>
 
 inline QByteArray encodedEntry(const char *key, const QString &chinese, const QString &pinyin = {})
 {
@@ -30,7 +36,8 @@ inline void writeShellData(const QString &root, const QByteArray &extraSettings 
                       "<u text=\"汉语拼音\" ImageIndex=\"1\" SelectedIndex=\"1\"><l text=\"a o e\" ImageIndex=\"2\" SelectedIndex=\"2\"/></u>"
                       "<u text=\"识字\" ImageIndex=\"1\" SelectedIndex=\"1\"><l text=\"天地人\" ImageIndex=\"2\" SelectedIndex=\"2\"/>"
                       "<l text=\"一\" ImageIndex=\"2\" SelectedIndex=\"2\"/></u>"
-                      "<u text=\"课文\" ImageIndex=\"1\" SelectedIndex=\"1\"><l text=\"秋天\" ImageIndex=\"2\" SelectedIndex=\"2\"/></u>"
+                      "<u text=\"课文\" ImageIndex=\"1\" SelectedIndex=\"1\"><l text=\"秋天\" ImageIndex=\"2\" SelectedIndex=\"2\"/>"
+                      "<l text=\"小小的船\" ImageIndex=\"2\" SelectedIndex=\"2\"/></u>"
                       "</b></root>"_s)
                   .toUtf8());
     writeFile(root, u"Data/rj/xml/hanzi1.xml"_s,
@@ -39,6 +46,11 @@ inline void writeShellData(const QString &root, const QByteArray &extraSettings 
                   + encodedEntry("lesson301", u"秋"_s, u"qiū"_s) + "</hanzi>");
     writeFile(root, u"Data/rj/xml/ciyu1.xml"_s,
               "<ciyu>" + encodedEntry("lesson201", u"天地"_s) + encodedEntry("lesson301", u"秋天"_s) + "</ciyu>");
+    writeFile(root, u"Data/rj/xml/book1.xml"_s,
+              "<book><lesson2010 LessonInfo=\"" + EncodeField(u"不是这一课"_s).toLatin1() + "\"/><lesson201 LessonInfo=\""
+                  + EncodeField(u"认识天、地、人三个字。"_s).toLatin1() + "\"/></book>");
+    writeFile(root, u"Data/rj/xml/book1_dyzs.xml"_s,
+              "<book><lesson3 LessonInfo=\"" + EncodeField(u"第三单元：课文朗读。"_s).toLatin1() + "\"/></book>");
     writeFile(root, u"Data/rj/xml/unit7.xml"_s,
               QString(u"<root><b text=\"四年级上册\" ImageIndex=\"0\" SelectedIndex=\"0\">"
                       "<u text=\"第一单元\" ImageIndex=\"1\" SelectedIndex=\"1\"><l text=\"观潮\" ImageIndex=\"2\" SelectedIndex=\"2\"/>"
@@ -54,3 +66,36 @@ inline void writeShellData(const QString &root, const QByteArray &extraSettings 
     writeFile(root, u"Data/rj/ceshi/book1/说明.txt"_s, "not a paper");
     writeFile(root, u"Data/rj/ceshi/book9/五上期末.xml"_s, "<r/>");
 }
+
+// A main window over the shell fixture, its delayed start driven by hand.
+struct Shell
+{
+    QTemporaryDir dir;
+    DataPaths paths;
+    ScriptedDialogs dialogs;
+    SettingsStore store;
+    std::unique_ptr<Tfrm_Main> window;
+
+    static QString prepared(const QTemporaryDir &dir, const QByteArray &extraSettings, bool writeData)
+    {
+        if (writeData)
+            writeShellData(dir.path(), extraSettings);
+        return dir.path();
+    }
+
+    explicit Shell(const QByteArray &extraSettings = {}, bool writeData = true)
+        : paths(prepared(dir, extraSettings, writeData))
+        , store(paths, dir.path() + QStringLiteral("/overlay"))
+    {
+        window = std::make_unique<Tfrm_Main>(paths, dialogs, store);
+        window->resize(1200, 800);
+    }
+
+    void chooseGrade(int book)
+    {
+        window->Timer3.stop();
+        window->tim_hand.stop();
+        window->gradeChosen(book);
+    }
+};
+

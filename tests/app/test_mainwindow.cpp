@@ -23,38 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A main window over the shell fixture, its delayed start driven by hand.
-struct Shell
-{
-    QTemporaryDir dir;
-    DataPaths paths;
-    ScriptedDialogs dialogs;
-    SettingsStore store;
-    std::unique_ptr<Tfrm_Main> window;
-
-    static QString prepared(const QTemporaryDir &dir, const QByteArray &extraSettings, bool writeData)
-    {
-        if (writeData)
-            writeShellData(dir.path(), extraSettings);
-        return dir.path();
-    }
-
-    explicit Shell(const QByteArray &extraSettings = {}, bool writeData = true)
-        : paths(prepared(dir, extraSettings, writeData))
-        , store(paths, dir.path() + u"/overlay"_s)
-    {
-        window = std::make_unique<Tfrm_Main>(paths, dialogs, store);
-        window->resize(1200, 800);
-    }
-
-    void chooseGrade(int book)
-    {
-        window->Timer3.stop();
-        window->tim_hand.stop();
-        window->gradeChosen(book);
-    }
-};
-
 QStringList captions(const QList<QAction *> &actions)
 {
     QStringList texts;

@@ -1,0 +1,442 @@
+#include "app/Tfrm_Main.h"
+#include "exams/ui/LessonTestWindow.h"
+#include "handwriting/HandwritingPad.h"
+#include "lesson/ui/InfoWindow.h"
+#include "media/ui/MovieHost.h"
+
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Stands in for the per-lesson test window until that window exists.
+class StandInTest final : public LessonTestWindow
+{
+public:
+    using LessonTestWindow::LessonTestWindow;
+    bool running = true;
+    bool isTestRunning() const override { return running; }
+};
+
+// Lessons of the fixture's book 1 by unit and lesson (0-based rows).
+QModelIndex lessonNode(Tfrm_Main &w, int unit, int lesson = -1)
+{
+    const QModelIndex book = w.catalogue().index(0, 0);
+    if (unit < 0)
+        return book;
+    const QModelIndex unitIndex = w.catalogue().index(unit, 0, book);
+    return lesson < 0 ? unitIndex : w.catalogue().index(lesson, 0, unitIndex);
+}
+
+void select(Tfrm_Main &w, const QModelIndex &index)
+{
+    w.tv_mulu->setCurrentIndex(index);
+}
+
+// Closes the next modal window once it shows, by `answer` (a button's text) or
+// by rejecting it; returns what it saw through `seen`.
+void answerNextModal(const QString &buttonText, QString *seenTitle = nullptr, QString *seenText = nullptr)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (seenTitle)
+            *seenTitle = dialog->windowTitle();
+        if (seenText) {
+            if (auto *edit = dialog->findChild<QPlainTextEdit *>())
+                *seenText = edit->toPlainText();
+        }
+        if (buttonText.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        const auto buttons = dialog->findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            if (button->text() == buttonText) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL("no such button");
+    });
+}
+
+QString writePadScript(const QString &dir)
+{
+    const QString path = dir + u"/pad.sh"_s;
+    writeFile(dir, u"pad.sh"_s, "#!/bin/sh\nexec sleep 60\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class TestModeSwitching : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void preconditionMessages_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("unit"); // -1: the book node
+        QTest::addColumn<int>("lesson"); // -1: the unit node
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        const QString notLesson = u"您选择的不是具体的课文！\r请选择具体的课文进行学习。"_s;
+        const QString noChars = u"您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它课文进行相关生字的学习与训练！"_s;
+        const QString fewer = u"本课程中用于听写练习的字词数量少于2个！\r请选择其它课文进行相关字词的练习！"_s;
+        QTest::addRow("word learning, book") << u"zcxx"_s << -1 << -1 << u"字词学习说明！"_s << notLesson;
+        QTest::addRow("word learning, unit") << u"zcxx"_s << 1 << -1 << u"字词学习说明！"_s
+                                             << u"您选择的不是具体的课文！\r请通过左侧目录，选择用于学习的具体课程！"_s;
+        QTest::addRow("word learning, no characters") << u"zcxx"_s << 2 << 1 << u"晨读乐园说明！"_s << noChars;
+        QTest::addRow("word learning, one character") << u"zcxx"_s << 1 << 1 << QString() << QString();
+        QTest::addRow("memorisation, book") << u"zcsj"_s << -1 << -1 << u"字词速记说明！"_s << notLesson;
+        QTest::addRow("memorisation, no characters") << u"zcsj"_s << 2 << 1 << u"晨读乐园说明！"_s << noChars;
+        QTest::addRow("memorisation, one character") << u"zcsj"_s << 1 << 1 << QString() << QString();
+        QTest::addRow("drill, book") << u"drill"_s << -1 << -1 << u"晨读乐园练习说明！"_s << notLesson;
+        QTest::addRow("drill, no characters") << u"drill"_s << 2 << 1 << u"晨读乐园说明！"_s << noChars;
+        QTest::addRow("drill, one character") << u"drill"_s << 1 << 1 << u"晨读乐园生字练习说明！"_s << fewer;
+        QTest::addRow("drill, three characters") << u"drill"_s << 1 << 0 << QString() << QString();
+        QTest::addRow("dictation, book") << u"wnnx"_s << -1 << -1 << u"晨读乐园说明！"_s << notLesson;
+        QTest::addRow("dictation, pinyin unit")
+            << u"wnnx"_s << 0 << 0 << u"晨读乐园练习说明！"_s
+            << u"汉语拼音，不包括在本练习中，请选择“同步学课文”进入汉语拼音的学习！\r也可以选择课文（非汉语拼音）进行练习"_s;
+        QTest::addRow("dictation, one character") << u"wnnx"_s << 1 << 1 << u"晨读乐园生字练习说明！"_s << fewer;
+        QTest::addRow("dictation, three characters") << u"wnnx"_s << 1 << 0 << QString() << QString();
+        QTest::addRow("lesson test, unit") << u"mkcy"_s << 1 << -1 << u"每课测验说明！"_s
+                                           << u"请通过左侧目录，选择进行每课测验的具体课程！"_s;
+    }
+    void preconditionMessages()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, unit);
+        QFETCH(int, lesson);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 1, 0)); // a lesson with characters first
+        select(w, lessonNode(w, unit, lesson));
+        shell.dialogs.shown.clear();
+        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
+
+        QToolButton *button = nullptr;
+        QWidget *layer = nullptr;
+        if (entry == u"zcxx") {
+            button = w.tb_zcxx;
+            layer = w.pnlrszc;
+            w.tb_zcxxClick();
+        } else if (entry == u"zcsj") {
+            button = w.tb_zcsj;
+            layer = w.pnlmain;
+            w.tb_zcsjClick();
+        } else if (entry == u"drill") {
+            button = w.TB_zclx;
+            layer = w.pnl_kyrz;
+            w.N18Click(w.drillItems[1]);
+        } else if (entry == u"wnnx") {
+            button = w.TB_listenAndWrite;
+            layer = w.pnl_wnnx;
+            w.TB_listenAndWriteClick();
+        } else {
+            button = w.tbtest;
+            w.tbtestClick();
+        }
+        if (caption.isEmpty()) {
+            QVERIFY(shell.dialogs.shown.isEmpty());
+            QVERIFY(button->isChecked());
+            QVERIFY(layer->isVisible());
+            return;
+        }
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, caption);
+        QCOMPARE(shell.dialogs.shown[0].text, text);
+        QCOMPARE(shell.dialogs.shown[0].icon, Dialogs::Icon::Information);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(entered.size(), 0);
+        if (text.startsWith(u"您当前选择的课文"))
+            QVERIFY(w.pnl_info->isVisible());
+    }
+
+    void noCharactersNoticeShownOnce()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 1, 0));
+        w.tb_zcxxClick();
+        QVERIFY(w.tb_zcxx->isChecked());
+        shell.dialogs.shown.clear();
+        select(w, lessonNode(w, 2, 1)); // no characters
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QVERIFY(w.pnl_info->isVisible());
+        QVERIFY(!w.pnlrszc->isVisible());
+        select(w, lessonNode(w, 0, 0)); // another one, while the notice shows
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(w.state().lessonKey, u"lesson101"_s);
+    }
+
+    void leavingARunningTest_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        const QString title = u"确定要取消当前课文的测试吗？"_s;
+        auto text = [](const QString &c) -> QString {
+            return u"当前正在进行每课测验，您确定要离开测试页面，进入["_s + c + u"]？\r\r点击确定，进入["_s + c
+                   + u"]，点击取消，会停留在当前测试的页面中。"_s;
+        };
+        QTest::addRow("memorisation, cancel") << u"zcsj"_s << false << title << text(u" 字词速记 "_s);
+        QTest::addRow("memorisation, ok") << u"zcsj"_s << true << title << text(u" 字词速记 "_s);
+        QTest::addRow("drill item") << u"drill"_s << false << title << text(u"看汉字认拼音"_s);
+        QTest::addRow("dictation") << u"wnnx"_s << true << title << text(u" 我念你写 "_s);
+        QTest::addRow("word learning")
+            << u"zcxx"_s << false << u"确定要进入字词学习吗？"_s
+            << u"当前正在进行每课测验，您确定要离开测试页面，进入字词学习吗？\r\r点击确定，进入字词学习，点击取消，会停留在当前测试的页面中。"_s;
+    }
+    void leavingARunningTest()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, ok);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 1, 0));
+        StandInTest test(w.pnl_rszc);
+        w.setLessonTestWindows(&test, nullptr);
+        w.tbtestClick();
+        test.show();
+        QVERIFY(w.tbtest->isChecked());
+        shell.dialogs.shown.clear();
+        shell.dialogs.answers = {ok ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
+
+        QToolButton *button = nullptr;
+        if (entry == u"zcsj") {
+            button = w.tb_zcsj;
+            button->setChecked(true); // as a click would
+            w.tb_zcsjClick();
+        } else if (entry == u"drill") {
+            button = w.TB_zclx;
+            w.N18Click(w.drillItems[3]);
+        } else if (entry == u"wnnx") {
+            button = w.TB_listenAndWrite;
+            button->setChecked(true);
+            w.TB_listenAndWriteClick();
+        } else {
+            button = w.tb_zcxx;
+            w.tb_zcxxClick();
+        }
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QVERIFY(shell.dialogs.shown[0].isQuestion);
+        QCOMPARE(shell.dialogs.shown[0].caption, caption);
+        QCOMPARE(shell.dialogs.shown[0].text, text);
+        QCOMPARE(test.isVisible(), !ok);
+        QCOMPARE(w.tbtest->isChecked(), !ok);
+        QCOMPARE(button->isChecked(), ok);
+    }
+
+    void lessonModeAndTestEntriesDoNotAsk()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 1, 0));
+        StandInTest test(w.pnl_rszc);
+        w.setLessonTestWindows(&test, nullptr);
+        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
+        w.tbtestClick();
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered[0][0].toString(), u"lessonTest"_s);
+        test.show();
+        shell.dialogs.shown.clear();
+        w.TBlessonClick();
+        QVERIFY(shell.dialogs.shown.isEmpty());
+        QVERIFY(!test.isVisible());
+        QVERIFY(w.TBlesson->isChecked());
+        QVERIFY(!w.tbtest->isChecked());
+    }
+
+    void newCharacterEntriesPauseMemorisation()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        shell.chooseGrade(1);
+        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
+        w.Timer11.start();
+        w.TB_SzbClick();
+        QCOMPARE(w.Timer11Tag, 100);
+        QVERIFY(!w.Timer11.isActive());
+        QCOMPARE(entered.last()[0].toString(), u"shengzi:1"_s);
+        w.MenuItem12Click(w.popshengzi->actions().at(9));
+        QCOMPARE(w.Timer11Tag, 0);
+        QCOMPARE(entered.last()[0].toString(), u"shengzi:10"_s);
+    }
+
+    void specialTopicsWithGradesFourToSix()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(7);
+        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
+        w.tb_zxxxClick();
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered[0][0].toString(), u"topics"_s);
+        QVERIFY(!w.TBlesson->isChecked());
+        QVERIFY(!w.pnlrszc->isVisible());
+
+        // With another catalogue the button only opens its menu.
+        Shell first;
+        first.chooseGrade(1);
+        QSignalSpy none(first.window.get(), &Tfrm_Main::modeEntered);
+        first.window->tb_zxxxClick();
+        QCOMPARE(none.size(), 0);
+    }
+
+    void keyPointsAndUnitSummaries()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 1, 0));
+        shell.dialogs.shown.clear();
+        QString title;
+        QString text;
+        answerNextModal(QString(), &title, &text);
+        w.flashbgFSCommand(u"btnbkyd"_s, QString());
+        QCOMPARE(text, u"认识天、地、人三个字。"_s); // lesson201, not lesson2010
+        QCOMPARE(w.lessonInfoWindow()->lbltitle->text(), u"　　　《天地人》课文要点"_s);
+
+        answerNextModal(QString(), &title, &text);
+        w.N26Click(w.unitItems[2]);
+        QCOMPARE(text, u"第三单元：课文朗读。"_s);
+        QCOMPARE(w.unitInfoWindow()->lbltitle->text(), u"　　　第三单元基础知识点归纳"_s);
+
+        // No element of that name: empty text, no message.
+        answerNextModal(QString(), &title, &text);
+        w.N26Click(w.unitItems[4]);
+        QCOMPARE(text, QString());
+        QVERIFY(shell.dialogs.shown.isEmpty());
+
+        QFile::remove(shell.dir.path() + u"/Data/rj/xml/book1.xml"_s);
+        answerNextModal(QString(), &title, &text);
+        w.CnSpeedButton2Click();
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, u"课文要点文件丢失或损坏"_s);
+        QCOMPARE(shell.dialogs.shown[0].icon, Dialogs::Icon::Error);
+        QCOMPARE(text, QString());
+    }
+
+    void firstRunPadQuestion()
+    {
+        QTemporaryDir padDir;
+        const QString pad = writePadScript(padDir.path());
+        Shell shell("[SoftBoot]\r\nHandWriteCommand=" + pad.toUtf8() + "\r\n[BasicSet]\r\n");
+        Tfrm_Main &w = *shell.window;
+        w.Timer3.stop();
+        QString title;
+        answerNextModal(u"开启鼠标写字"_s, &title);
+        w.tim_hand.stop();
+        w.tim_handTimer();
+        QCOMPARE(title, u"手写板启动设置"_s);
+        QVERIFY(w.PadAutoStartPending);
+        QVERIFY(w.pad().isRunning());
+        QCOMPARE(IniFile::load(shell.dir.path() + u"/Data/systxt/Set.ini"_s).value(u"SoftBoot", u"Use_HandWrite"), u"1"_s);
+        // The running program still holds "-1": the first test opens no second pad.
+        QCOMPARE(w.HandWriteMode, u"-1"_s);
+        w.pad().toggle();
+        QVERIFY(!w.pad().isRunning());
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 1, 0));
+        w.tbtestClick();
+        QVERIFY(!w.pad().isRunning());
+
+        // The next start asks nothing.
+        Shell next("[SoftBoot]\r\nUse_HandWrite=0\r\n[BasicSet]\r\n");
+        next.window->tim_handTimer();
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void padStartsWithTheFirstTestOnly()
+    {
+        QTemporaryDir padDir;
+        const QString pad = writePadScript(padDir.path());
+        Shell shell("[SoftBoot]\r\nUse_HandWrite=1\r\nHandWriteCommand=" + pad.toUtf8() + "\r\n[BasicSet]\r\n");
+        Tfrm_Main &w = *shell.window;
+        w.tim_hand.stop();
+        w.tim_handTimer(); // one second after start: no question
+        QVERIFY(!QApplication::activeModalWidget());
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 1, 0));
+        w.tbtestClick();
+        QVERIFY(w.pad().isRunning());
+        w.pad().close();
+        w.tbtestClick();
+        QVERIFY(!w.pad().isRunning());
+    }
+
+    void variantTestWindowDoesNotStartThePad()
+    {
+        QTemporaryDir padDir;
+        const QString pad = writePadScript(padDir.path());
+        Shell shell("[SoftBoot]\r\nUse_HandWrite=1\r\nHandWriteCommand=" + pad.toUtf8() + "\r\n[BasicSet]\r\n");
+        Tfrm_Main &w = *shell.window;
+        w.tim_hand.stop();
+        w.tim_handTimer();
+        shell.chooseGrade(1);
+        w.state().currentBook = 3;
+        select(w, lessonNode(w, 1, 0));
+        w.tbtestClick();
+        QVERIFY(!w.pad().isRunning());
+    }
+
+    void missingPadSaysSo()
+    {
+        Shell shell;
+        shell.window->mnu_openPadClick();
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, u"手写板启动失败！"_s);
+        QCOMPARE(shell.dialogs.shown[0].text, u"没有找到软件中的手写板！\r\r可能是软件安装不完整或手写板被删除的原因"_s);
+    }
+
+    void closingEndsThePad()
+    {
+        QTemporaryDir padDir;
+        const QString pad = writePadScript(padDir.path());
+        Shell shell("[SoftBoot]\r\nHandWriteCommand=" + pad.toUtf8() + "\r\n[BasicSet]\r\n");
+        shell.window->show();
+        shell.window->mnu_openPadClick();
+        QVERIFY(shell.window->pad().isRunning());
+        shell.window->ToolButton1Click();
+        QVERIFY(!shell.window->pad().isRunning());
+    }
+};
+
+QTEST_MAIN(TestModeSwitching)
+#include "test_modeswitching.moc"
