@@ -3,8 +3,11 @@
 #include "media/ui/CelebrationScene.h"
 #include "media/ui/LessonMovieScene.h"
 #include "media/ui/MenuScene.h"
+#include "media/ui/PinyinChartScene.h"
 #include "media/ui/SpeakerScene.h"
 #include "media/ui/SplashScene.h"
+#include "media/ui/StrokeScene.h"
+#include "media/ui/WordBoardScene.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -18,8 +21,9 @@ namespace {
 
 std::unique_ptr<MovieScene> createScene(MovieKind kind, const QString &path)
 {
-    const QFileInfo file(path);
-    if (!file.isFile())
+    if (kind == MovieKind::Stroke) // its data file alone will do
+        return StrokeScene::fromMoviePath(path);
+    if (!QFileInfo(path).isFile())
         return nullptr;
     switch (kind) {
     case MovieKind::Splash: return std::make_unique<SplashScene>();
@@ -27,8 +31,8 @@ std::unique_ptr<MovieScene> createScene(MovieKind kind, const QString &path)
     case MovieKind::Celebration: return std::make_unique<CelebrationScene>();
     case MovieKind::Speaker: return std::make_unique<SpeakerScene>();
     case MovieKind::LessonMovie: return std::make_unique<LessonMovieScene>();
-    case MovieKind::WordBoard:
-    case MovieKind::PinyinChart:
+    case MovieKind::WordBoard: return std::make_unique<WordBoardScene>();
+    case MovieKind::PinyinChart: return std::make_unique<PinyinChartScene>();
     case MovieKind::Stroke:
     case MovieKind::None: break;
     }
@@ -85,18 +89,7 @@ void MovieHost::LoadMovie(int layer, const QString &url)
         update();
         return;
     }
-    QString path = url;
-    if (url.startsWith(u"file:", Qt::CaseInsensitive)) {
-        QString location = url.mid(5);
-        while (location.startsWith(u"//"))
-            location.remove(0, 1);
-        // "/C|/Study/..." is how the content writes a drive letter.
-        if (location.size() >= 4 && location[0] == u'/' && location[2] == u'|') {
-            location.remove(0, 1);
-            location[1] = u':';
-        }
-        path = location;
-    }
+    const QString path = localPathFromMovieLocation(url);
     PutMovie(path);
 }
 

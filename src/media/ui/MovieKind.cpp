@@ -36,6 +36,22 @@ MovieKind movieKindForPath(QStringView path)
     return MovieKind::None;
 }
 
+QString localPathFromMovieLocation(const QString &location)
+{
+    QString path = location.trimmed();
+    if (!path.startsWith(u"file:", Qt::CaseInsensitive))
+        return path;
+    path.remove(0, 5);
+    while (path.startsWith(u"//"))
+        path.remove(0, 1);
+    // "/C|/Study/..." is how the content writes a drive letter.
+    if (path.size() >= 3 && path[0] == u'/' && (path[2] == u'|' || path[2] == u':')) {
+        path.remove(0, 1);
+        path[1] = u':';
+    }
+    return path;
+}
+
 QString movieKindName(MovieKind kind)
 {
     switch (kind) {

@@ -19,4 +19,8 @@ enum class MovieKind {
 };
 
 MovieKind movieKindForPath(QStringView path);
+
+// A location as the windows hand it to movies ("file:///C|/Study/Data/rj/",
+// "file:////opt/p/Data/rj/") or a plain path, as a local path.
+QString localPathFromMovieLocation(const QString &location);
 QString movieKindName(MovieKind kind);

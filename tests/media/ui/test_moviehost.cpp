@@ -48,7 +48,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         for (const QString &name : {u"Data/systxt/ST.txt"_s, u"Data/systxt/main.dat"_s, u"Data/systxt/lose.txt"_s,
                                     u"Data/systxt/laba.swf"_s, u"Data/rj/lesson/book7/070102.swf"_s,
-                                    u"Data/systxt/other.swf"_s})
+                                    u"Data/systxt/other.swf"_s, u"Data/systxt/zcxx.dat"_s, u"zcxx.swf"_s})
             QVERIFY(!writeFile(m_dir.path(), name, "FWS").isEmpty());
     }
 
@@ -415,6 +415,17 @@ private Q_SLOTS:
             {u"speaker"_s, u"Data/systxt/laba.swf"_s, QSize(250, 250), 0, {}, Qt::black},
             {u"speaker-playing"_s, u"Data/systxt/laba.swf"_s, QSize(250, 250), 500, {{u"playing"_s, u"1"_s}}, Qt::black},
             {u"lesson"_s, u"Data/rj/lesson/book7/070102.swf"_s, QSize(1079, 617), 900, {{u"LessonTitle"_s, u"观潮"_s}}, Qt::white},
+            {u"board"_s, u"Data/systxt/zcxx.dat"_s, QSize(1079, 527), 1000,
+             {{u"str_ziimg"_s, u"3"_s}, {u"txt_pinyin"_s, u"háng"_s}, {u"txt_pinyinall"_s, u"① háng ② xíng"_s},
+              {u"txt_zi"_s, u"行"_s}, {u"txt_book"_s, u"1"_s}, {u"txt_zuci1"_s, u"行走"_s},
+              {u"txt_zuci2"_s, u"银行"_s}, {u"txt_zuci3"_s, u"一行字"_s},
+              {u"txt_juzi"_s, u"小朋友排成一行，高高兴兴地走进了美丽的公园。"_s}},
+             Qt::white},
+            {u"board-one-word"_s, u"Data/systxt/zcxx.dat"_s, QSize(700, 600), 1000,
+             {{u"str_ziimg"_s, u"1"_s}, {u"txt_pinyin"_s, u"tiān"_s}, {u"txt_pinyinall"_s, u"tiān"_s},
+              {u"txt_zi"_s, u"天"_s}, {u"txt_book"_s, u"7"_s}, {u"txt_zuci1"_s, u"天空"_s}, {u"txt_juzi"_s, u"天很蓝。"_s}},
+             Qt::white},
+            {u"pinyin"_s, u"zcxx.swf"_s, QSize(1079, 527), 0, {}, Qt::white},
         };
         for (const Shot &shot : shots) {
             MovieHost host;
