@@ -38,14 +38,18 @@ public:
     explicit MovieHost(QWidget *parent = nullptr);
     ~MovieHost() override;
 
-    // Loads the movie at a real file path and starts it at frame 0.
+    // Loads the movie at a real file path and starts it at frame 0, with no
+    // variables set. A missing or unknown movie leaves the player empty.
     void PutMovie(const QString &path);
     // Layer 0 only; an empty location unloads the movie. A "file:" URL or a path.
     void LoadMovie(int layer, const QString &url);
     void Play();
     void Stop();
-    void StopPlay();
+    void StopPlay(); // the same as Stop
+    // Moves to a frame (wrapping within a looping scene); playing or stopped
+    // stays as it was, so "go to frame 0 and play" is GotoFrame(0), Play().
     void GotoFrame(int frame);
+    // Ignored while the player is empty; loading another movie forgets them.
     void SetVariable(const QString &name, const QString &value);
     void TCallFrame(const QString &target, int frame);
 
