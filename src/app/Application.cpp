@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #ifndef CHENDU_VERSION
@@ -72,5 +73,8 @@ int runApplication(QApplication &app)
         }
     }
     mainWindow.show();
+    // For the start-up benchmark: quit as soon as the main window is shown.
+    if (qEnvironmentVariableIsSet("CHENDU_EXIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -5,10 +5,12 @@
 
 void installFontSubstitutions()
 {
-    const QStringList serif{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                            QStringLiteral("Noto Sans CJK SC")};
-    const QStringList kai{QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
-                          QStringLiteral("Noto Sans CJK SC")};
+    // The GB fonts come first: they draw the simplified forms a child learns
+    // (UKai draws 真 in its older form 眞).
+    const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL SungtiL GB"),
+                            QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")};
+    const QStringList kai{QStringLiteral("AR PL KaitiM GB"), QStringLiteral("AR PL UKai CN"),
+                          QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")};
     const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
     for (const char16_t *family : {u"宋体", u"SimSun", u"新宋体"})
         QFont::insertSubstitutions(QString::fromUtf16(family), serif);

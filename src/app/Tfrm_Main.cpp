@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/ShellGeometry.h"
+#include "app/WordMode.h"
 #include "catalogue/LessonSelection.h"
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
@@ -172,6 +173,11 @@ void Tfrm_Main::FormCreate()
     flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
     pnl_zc->hide();
     showOnlyLayer(pnlrszc);
+    createModes();
+}
+
+void Tfrm_Main::createModes()
+{
 }
 
 void Tfrm_Main::createActions()
@@ -551,10 +557,19 @@ void Tfrm_Main::layoutContent()
     pnl_zc->setGeometry(0, panel.height() - 90, panel.width(), 90);
     flashbg->setGeometry(BackgroundMovieRect(panel.size(), pnl_zc->isVisibleTo(pnlrszc) ? 90 : 0));
     flashbg->lower();
+    // The resize order: drills, else dictation, else memorisation.
+    if (drills && (pnl_tyrz->isVisible() || pnl_kyrz->isVisible() || pnl_kzry->isVisible() || pnl_tyby->isVisible()))
+        drills->relayout();
+    else if (dictation && pnl_wnnx->isVisible())
+        dictation->relayout();
+    else if (memorisation && pnlmain->isVisible())
+        memorisation->relayout();
     if (tb_zcxx->isChecked()) {
         const QRect player = StrokePlayerRect(flashbg->width(), flashbg->height(), false).translated(flashbg->pos());
         FlashPlay_Main->setGeometry(player);
         pnl_title->move(player.topLeft());
+        if (board)
+            board->relayout();
     }
 }
 
@@ -1070,6 +1085,8 @@ void Tfrm_Main::tb_zcxxClick()
     pnl_title->show();
     pnl_title->raise();
     layoutContent();
+    if (board)
+        board->enter(0);
 }
 
 void Tfrm_Main::tb_zcsjClick()
@@ -1082,6 +1099,8 @@ void Tfrm_Main::tb_zcsjClick()
     }
     teardownForMode(pnlmain, m_groupA);
     tb_zcsj->setChecked(true);
+    if (memorisation)
+        memorisation->enter(0);
 }
 
 void Tfrm_Main::N18Click(QAction *item)
@@ -1103,6 +1122,8 @@ void Tfrm_Main::N18Click(QAction *item)
     TB_zclx->setChecked(true);
     flashbg->LoadMovie(0, QString());
     Timer11Tag = 0;
+    if (drills)
+        drills->enter(drillItems.indexOf(item));
 }
 
 void Tfrm_Main::TB_listenAndWriteClick()
@@ -1128,6 +1149,8 @@ void Tfrm_Main::TB_listenAndWriteClick()
     teardownForMode(pnl_wnnx, nullptr);
     TB_listenAndWrite->setChecked(true);
     Timer11Tag = 0;
+    if (dictation)
+        dictation->enter(0);
 }
 
 void Tfrm_Main::tb_zxxxClick()

@@ -16,6 +16,7 @@
 #include <memory>
 
 class DataPaths;
+class WordMode;
 class Dialogs;
 class HandwritingPad;
 class LessonTestWindow;
@@ -136,6 +137,16 @@ public:
     // Quick memorisation reads this tag of Timer11: 100 while it is paused
     // by the new-character table.
     int Timer11Tag = 0;
+    int Timer4Tag = 0; // dictation: the item the pending second reading plays
+
+    // The word modes, created by createModes(); null until they exist.
+    WordMode *board = nullptr;
+    WordMode *drills = nullptr;
+    WordMode *dictation = nullptr;
+    WordMode *memorisation = nullptr;
+    const DataPaths &dataPaths() const { return m_paths; }
+    Dialogs &dialogs() { return m_dialogs; }
+    DocumentCache &documentCache() { return m_cache; }
 
     // Entries and handlers.
     void TBlessonClick();
@@ -191,6 +202,9 @@ private:
     void createLayers();
     void createStatusBar();
     void createTimers();
+    // Creates the word modes and the windows of the new-character table and
+    // dictation list; each mode wires itself to the layers and timers it uses.
+    void createModes();
     QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
 
     void showNoCharactersNotice();
@@ -232,6 +246,7 @@ private:
     Tfrm_UnitInfo *m_unitInfo = nullptr;
     QPointer<LessonTestWindow> m_lessonTest;
     QPointer<LessonTestWindow> m_lessonTestVariant;
+    std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
     bool m_startAborted = false;
     bool m_noticeShownForLesson = false;
 };
