@@ -24,6 +24,10 @@ QMessageBox::Icon toQt(Dialogs::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Message boxes are read by children: a larger, friendly text.
+const QString kBoxStyle = QStringLiteral("QLabel { font-size: 18px; } QPushButton { font-size: 16px; min-width: 80px;"
+                                         " min-height: 30px; }");
+
 } // namespace
 
 QString Dialogs::displayText(const QString &text)
@@ -37,6 +41,7 @@ QString Dialogs::displayText(const QString &text)
 void QtDialogs::message(QWidget *parent, const QString &caption, const QString &text, Icon icon)
 {
     QMessageBox box(toQt(icon), caption, displayText(text), QMessageBox::Ok, parent);
+    box.setStyleSheet(kBoxStyle);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
@@ -48,6 +53,7 @@ Dialogs::Answer QtDialogs::question(QWidget *parent, const QString &caption, con
     QMessageBox box(toQt(icon), caption, displayText(text),
                     okCancel ? (QMessageBox::Ok | QMessageBox::Cancel) : (QMessageBox::Yes | QMessageBox::No),
                     parent);
+    box.setStyleSheet(kBoxStyle);
     if (okCancel) {
         box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
