@@ -13,6 +13,7 @@
 #include "lesson/ui/InfoWindow.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
+#include "words/ui/Dictation.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -178,6 +179,9 @@ void Tfrm_Main::FormCreate()
 
 void Tfrm_Main::createModes()
 {
+    auto listenAndWrite = std::make_unique<Dictation>(*this);
+    dictation = listenAndWrite.get();
+    m_modeObjects.push_back(std::move(listenAndWrite));
 }
 
 void Tfrm_Main::createActions()

@@ -1,0 +1,322 @@
+#include "words/ui/Dictation.h"
+
+#include "app/Dialogs.h"
+#include "app/Tfrm_Main.h"
+#include "media/SoundChannel.h"
+#include "media/ui/MovieHost.h"
+#include "words/ui/Tfrm_wnnx_list.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kButtonWidth = 449;
+constexpr int kButtonHeight = 48;
+constexpr int kStateHeight = 44;
+constexpr int kProgressHeight = 30;
+constexpr int kSpeakerSize = 250;
+
+// The small picture of a start button: a round badge with one character.
+QIcon badgeIcon(const QColor &colour, const QString &glyph)
+{
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(3, 3, 58, 58));
+    QFont font(u"楷体_GB2312"_s);
+    font.setPixelSize(36);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, 0, 64, 62), Qt::AlignCenter, glyph);
+    return QIcon(pixmap);
+}
+
+QPushButton *startButton(QWidget *parent, const QString &name, const QString &caption, const QColor &colour,
+                         bool bold, const QString &glyph)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFixedSize(kButtonWidth, kButtonHeight);
+    button->setIcon(badgeIcon(colour, glyph));
+    button->setIconSize(QSize(32, 32));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(
+        u"QPushButton { font-family: '宋体'; font-size: 16px; font-weight: %1; color: %2;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(255,253,240), stop:1 rgb(236,226,196));"
+        " border: 2px solid rgb(214,190,120); border-radius: 10px; padding: 0 12px; text-align: center; }"
+        "QPushButton:hover { background: rgb(255,246,200); border-color: rgb(255,200,60); }"
+        "QPushButton:pressed { background: rgb(240,220,160); }"_s.arg(bold ? u"bold"_s : u"normal"_s,
+                                                                      colour.name()));
+    return button;
+}
+
+} // namespace
+
+Dictation::Dictation(Tfrm_Main &main)
+    : m_main(main)
+    , m_sequence(main.state().drillIndex)
+{
+    QWidget *layer = m_main.pnl_wnnx;
+
+    // Two line breaks, each followed by two spaces, lift the text above the centre.
+    lbl_wnnx_ready = new QLabel(u"小朋友，请准备好纸和笔！\n  \n  "_s, layer);
+    lbl_wnnx_ready->setObjectName(u"lbl_wnnx_ready"_s);
+    lbl_wnnx_ready->setAlignment(Qt::AlignCenter);
+    lbl_wnnx_ready->setWordWrap(true);
+    lbl_wnnx_ready->setStyleSheet(u"color: yellow; font-family: '宋体'; font-size: 48px; font-weight: bold;"_s);
+
+    btn_wnnx1 = startButton(layer, u"btn_wnnx1"_s, u"听写本课所有生字【含认读字】"_s, QColor(0, 128, 0), false,
+                            u"字"_s);
+    btn_wnnx2 = startButton(layer, u"btn_wnnx2"_s, u"听写本课【必需掌握】的生字　"_s, QColor(128, 0, 0), false,
+                            u"必"_s);
+    btn_wnnx3 = startButton(layer, u"btn_wnnx3"_s, u"听写词语（本课会写字的扩展）"_s, QColor(255, 0, 0), true,
+                            u"词"_s);
+    connect(btn_wnnx1, &QPushButton::clicked, this, &Dictation::btn_wnnx1Click);
+    connect(btn_wnnx2, &QPushButton::clicked, this, &Dictation::btn_wnnx2Click);
+    connect(btn_wnnx3, &QPushButton::clicked, this, &Dictation::btn_wnnx3Click);
+
+    lbl_wnnx_interval = new QLabel(u"每词间隔"_s, layer);
+    lbl_wnnx_interval->setObjectName(u"lbl_wnnx_interval"_s);
+    lbl_wnnx_interval->setStyleSheet(u"color: red; font-family: '仿宋_GB2312'; font-size: 19px; font-weight: bold;"_s);
+    lbl_wnnx_interval->adjustSize();
+    cmb_timer = new QComboBox(layer);
+    cmb_timer->setObjectName(u"cmb_timer"_s);
+    cmb_timer->addItems(DictationIntervalNames());
+    cmb_timer->setCurrentIndex(DictationDefaultIntervalIndex);
+    cmb_timer->setFixedWidth(67);
+    cmb_timer->setStyleSheet(u"QComboBox { background: rgb(0,0,64); color: red; font-family: '仿宋_GB2312';"
+                             " font-size: 19px; font-weight: bold; border: 1px solid rgb(90,90,140); padding-left: 3px; }"
+                             "QComboBox QAbstractItemView { background: rgb(0,0,64); color: red;"
+                             " selection-background-color: rgb(60,60,140); selection-color: yellow; }"_s);
+    connect(cmb_timer, &QComboBox::currentIndexChanged, this, &Dictation::cmb_timerChange);
+    m_interval = DictationInterval(cmb_timer->currentIndex());
+    m_main.tim_tx.setInterval(m_interval);
+
+    pnl_wnnx_main = new QWidget(layer);
+    pnl_wnnx_main->setObjectName(u"pnl_wnnx_main"_s);
+    pnl_wnnx_main->setAutoFillBackground(true);
+    QPalette black = pnl_wnnx_main->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    pnl_wnnx_main->setPalette(black);
+    lbl_wnnx_state = new QLabel(pnl_wnnx_main);
+    lbl_wnnx_state->setObjectName(u"lbl_wnnx_state"_s);
+    lbl_wnnx_state->setAlignment(Qt::AlignCenter);
+    lbl_wnnx_state->setStyleSheet(u"color: yellow; font-family: '宋体'; font-size: 14px;"_s);
+    prog_In = new QProgressBar(pnl_wnnx_main);
+    prog_In->setObjectName(u"prog_In"_s);
+    prog_In->setRange(0, 100);
+    prog_In->setValue(0);
+    prog_In->setTextVisible(false);
+    prog_In->setStyleSheet(u"QProgressBar { background: rgb(32,32,32); border: 1px solid rgb(80,80,80); }"
+                           "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                           " stop:0 rgb(140,230,120), stop:1 rgb(40,160,40)); }"_s);
+    m_main.flash_laba->setParent(pnl_wnnx_main);
+    m_main.flash_laba->resize(kSpeakerSize, kSpeakerSize);
+    m_main.flash_laba->show();
+    pnl_wnnx_main->hide();
+    connect(m_main.flash_laba, &MovieHost::FSCommand, this, &Dictation::flash_labaHandleFSCommand);
+
+    connect(&m_main.tim_tx, &QTimer::timeout, this, &Dictation::tim_txTimer);
+    connect(&m_main.Timer4, &QTimer::timeout, this, &Dictation::Timer4Timer);
+    connect(m_main.WordSoundStream, &SoundChannel::finished, this, [this] { setSpeakerPlaying(false); });
+
+    m_list = std::make_unique<Tfrm_wnnx_list>(m_main.dataPaths(), m_main.state(), *m_main.WordSoundStream,
+                                              m_main.tim_tx, &m_main);
+}
+
+Dictation::~Dictation() = default;
+
+void Dictation::enter(int)
+{
+    m_enabledAtZero = false;
+    showStartScreen();
+    for (QWidget *layer : {m_main.pnl_tyrz, m_main.pnl_kyrz, m_main.pnl_kzry, m_main.pnl_tyby, m_main.pnlrszc})
+        layer->hide();
+    btn_wnnxshow();
+}
+
+void Dictation::showStartScreen()
+{
+    pnl_wnnx_main->hide();
+    // No word lists are read for the grades 4 to 6 catalogue.
+    btn_wnnx3->setVisible(m_main.state().currentBook != 7);
+}
+
+bool Dictation::isRunning() const
+{
+    return m_main.pnl_wnnx->isVisibleTo(&m_main) && pnl_wnnx_main->isVisibleTo(&m_main);
+}
+
+void Dictation::btn_wnnxshow()
+{
+    const int w = m_main.pnl_wnnx->width();
+    const int h = m_main.pnl_wnnx->height();
+    if (pnl_wnnx_main->isVisibleTo(m_main.pnl_wnnx)) {
+        pnl_wnnx_main->setGeometry(0, 0, w, h);
+        prog_In->setGeometry(0, h - kProgressHeight, w, kProgressHeight);
+        lbl_wnnx_state->setGeometry(0, h - kProgressHeight - kStateHeight, w, kStateHeight);
+        m_main.flash_laba->setGeometry((w - kSpeakerSize) / 2, (h - kStateHeight - kProgressHeight - kSpeakerSize) / 2,
+                                       kSpeakerSize, kSpeakerSize);
+        return;
+    }
+    lbl_wnnx_ready->setGeometry(0, 0, w, h);
+    const int left = w / 2 - kButtonWidth / 2;
+    int top = h / 2 - kButtonHeight / 2 + 40;
+    for (QPushButton *button : {btn_wnnx1, btn_wnnx2, btn_wnnx3}) {
+        button->move(left, top);
+        top += kButtonHeight + 40;
+    }
+    cmb_timer->move(w - cmb_timer->width() - 5, 12);
+    lbl_wnnx_interval->move(cmb_timer->x() - lbl_wnnx_interval->width() + 3, 16);
+    lbl_wnnx_interval->raise();
+}
+
+void Dictation::btn_wnnx1Click()
+{
+    startDictation(DictationKind::AllCharacters);
+}
+
+void Dictation::btn_wnnx2Click()
+{
+    startDictation(DictationKind::RequiredCharacters);
+}
+
+void Dictation::btn_wnnx3Click()
+{
+    startDictation(DictationKind::Words);
+}
+
+void Dictation::startDictation(DictationKind kind)
+{
+    const ProgramState &state = m_main.state();
+    const DictationMessage refusal = DictationStartRefusal(state, kind);
+    if (!refusal.isEmpty()) {
+        m_main.dialogs().information(&m_main, refusal.caption, refusal.text);
+        return;
+    }
+    m_sequence.start(kind, DictationListOf(state, kind));
+    pnl_wnnx_main->show();
+    pnl_wnnx_main->raise();
+    btn_wnnxshow();
+    m_enabledAtZero = false;
+    tingxie();
+    if (m_interval != 0 && pnl_wnnx_main->isVisibleTo(m_main.pnl_wnnx))
+        m_main.tim_tx.start();
+}
+
+void Dictation::tingxie()
+{
+    const DictationReading reading = m_sequence.tingxie(m_main.state().lessonCaption);
+    playItem(reading.playItem);
+    m_main.Timer4Tag = reading.repeatItem;
+    // A pending second reading keeps its countdown and plays the newer item.
+    // (The inactive check covers a Timer4 stopped by someone else.)
+    if (reading.startSecondReading || !m_main.Timer4.isActive())
+        m_main.Timer4.start();
+    if (reading.hasProgress) {
+        prog_In->setValue(reading.progress);
+        lbl_wnnx_state->setText(reading.stateText);
+    }
+    if (reading.finished)
+        finishDictation();
+}
+
+void Dictation::finishDictation()
+{
+    m_main.tim_tx.stop();
+    m_enabledAtZero = false;
+    const DictationKind kind = m_sequence.kind();
+    const DictationMessage message = DictationEndMessage(kind);
+    m_main.dialogs().information(&m_main, message.caption, message.text);
+
+    m_list->setGeometry(m_main.geometry());
+    for (QWidget *layer : {m_main.pnl_tyrz, m_main.pnl_kyrz, m_main.pnl_kzry, m_main.pnl_tyby, m_main.pnlrszc})
+        layer->hide();
+    showStartScreen();
+    btn_wnnxshow();
+    m_list->setKind(kind);
+    m_list->exec();
+}
+
+void Dictation::playItem(int item)
+{
+    SoundChannel *sound = m_main.WordSoundStream;
+    sound->free();
+    bool playing = false;
+    if (item >= 0) {
+        const QString path = DictationSoundFile(m_main.dataPaths(), m_main.state().editionCode,
+                                                m_sequence.list().soundName(item));
+        playing = !path.isEmpty() && sound->playFile(path);
+    }
+    setSpeakerPlaying(playing);
+}
+
+void Dictation::setSpeakerPlaying(bool playing)
+{
+    m_main.flash_laba->SetVariable(u"playing"_s, playing ? u"1"_s : u"0"_s);
+}
+
+void Dictation::Timer4Timer()
+{
+    m_main.Timer4.stop();
+    const int item = m_sequence.secondReading();
+    if (isRunning())
+        playItem(item);
+}
+
+void Dictation::tim_txTimer()
+{
+    if (m_list->isVisible()) {
+        m_main.tim_tx.stop();
+        return;
+    }
+    if (isRunning())
+        tingxie();
+}
+
+void Dictation::cmb_timerChange(int index)
+{
+    QTimer &timer = m_main.tim_tx;
+    const bool wasEnabled = timer.isActive() || m_enabledAtZero;
+    m_interval = DictationInterval(index);
+    if (m_interval == 0) {
+        // A Qt timer of interval 0 would fire at once: manual reading stops it.
+        timer.stop();
+        m_enabledAtZero = wasEnabled;
+        return;
+    }
+    m_enabledAtZero = false;
+    timer.setInterval(m_interval); // restarts a running countdown
+    if (wasEnabled && !timer.isActive())
+        timer.start();
+}
+
+void Dictation::flash_labaHandleFSCommand(const QString &command, const QString &)
+{
+    if (command == u"btnread") {
+        playItem(m_sequence.lastReadItem());
+    } else if (command == u"btnnext") {
+        QTimer &timer = m_main.tim_tx;
+        if (timer.isActive()) {
+            // The next automatic reading comes a full interval after this one.
+            timer.stop();
+            tingxie();
+            if (pnl_wnnx_main->isVisibleTo(m_main.pnl_wnnx))
+                timer.start();
+        } else {
+            tingxie();
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Dictation, " 我念你写 " (wnnx, "I read, you write"), in the layer pnl_wnnx of
+// the main window. The start screen offers the three kinds and the reading
+// interval; the running panel pnl_wnnx_main shows the speaker flash_laba, the
+// state line and the progress while the items are read, each twice; at the
+// end the word-list window shows what was dictated. The order of the items
+// and the messages are DictationSequence's; this class runs the main
+// window's timers tim_tx (next item) and Timer4 (second reading) and plays
+// the items on WordSoundStream.
+
+#include "app/WordMode.h"
+#include "words/DictationSequence.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+class Tfrm_Main;
+class Tfrm_wnnx_list;
+
+class Dictation final : public QObject, public WordMode
+{
+    Q_OBJECT
+
+public:
+    explicit Dictation(Tfrm_Main &main);
+    ~Dictation() override;
+
+    // The entry's last step: the start screen, after the main window's checks.
+    void enter(int variant) override;
+    void relayout() override { btn_wnnxshow(); }
+
+    // Start screen, in pnl_wnnx.
+    QLabel *lbl_wnnx_ready = nullptr; // "小朋友，请准备好纸和笔！"
+    QPushButton *btn_wnnx1 = nullptr;
+    QPushButton *btn_wnnx2 = nullptr;
+    QPushButton *btn_wnnx3 = nullptr;
+    QLabel *lbl_wnnx_interval = nullptr; // "每词间隔"
+    QComboBox *cmb_timer = nullptr;
+    // Running panel, covering the start screen; it holds flash_laba.
+    QWidget *pnl_wnnx_main = nullptr;
+    QLabel *lbl_wnnx_state = nullptr;
+    QProgressBar *prog_In = nullptr;
+
+    Tfrm_wnnx_list *wnnxList() const { return m_list.get(); }
+    const DictationSequence &sequence() const { return m_sequence; }
+
+    void btn_wnnxshow();
+    void btn_wnnx1Click();
+    void btn_wnnx2Click();
+    void btn_wnnx3Click();
+    void tingxie();
+    void cmb_timerChange(int index);
+    void tim_txTimer();
+    void Timer4Timer();
+    void flash_labaHandleFSCommand(const QString &command, const QString &args);
+
+private:
+    void startDictation(DictationKind kind);
+    void finishDictation();
+    void showStartScreen();
+    // Frees WordSoundStream, then reads the item (-1: nothing).
+    void playItem(int item);
+    void setSpeakerPlaying(bool playing);
+    bool isRunning() const;
+
+    Tfrm_Main &m_main;
+    DictationSequence m_sequence;
+    std::unique_ptr<Tfrm_wnnx_list> m_list;
+    int m_interval = 8000;
+    // "手动" chosen while automatic reading was on: the reading timer counts
+    // as enabled, with interval 0, so that a timed choice resumes it.
+    bool m_enabledAtZero = false;
+};

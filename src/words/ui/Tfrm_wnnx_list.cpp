@@ -1,0 +1,147 @@
+#include "words/ui/Tfrm_wnnx_list.h"
+
+#include "catalogue/ProgramState.h"
+#include "content/DataPaths.h"
+#include "media/SoundChannel.h"
+
+#include <QHeaderView>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kGridColour(180, 180, 218); // 0xDAB4B4 as a Windows colour
+const QColor kTextColour(128, 0, 0);     // maroon
+
+// Cells drawn with a soft top-to-bottom gradient; the cell last clicked glows.
+class GradientCellDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRectF cell = QRectF(option.rect).adjusted(0, 0, -1, -1);
+        const bool selected = option.state & QStyle::State_Selected;
+        QLinearGradient fill(cell.topLeft(), cell.bottomLeft());
+        fill.setColorAt(0, selected ? QColor(255, 250, 210) : kGridColour.lighter(125));
+        fill.setColorAt(1, selected ? QColor(255, 214, 120) : kGridColour);
+        painter->save();
+        painter->fillRect(cell, fill);
+        painter->setPen(kTextColour);
+        painter->setFont(option.font);
+        painter->drawText(cell, Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+Tfrm_wnnx_list::Tfrm_wnnx_list(const DataPaths &paths, const ProgramState &state, SoundChannel &wordSound,
+                               QTimer &readingTimer, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_paths(paths)
+    , m_state(state)
+    , m_wordSound(wordSound)
+    , m_readingTimer(readingTimer)
+{
+    setObjectName(u"Tfrm_wnnx_list"_s);
+    setWindowTitle(u"我念你写－－字词列表"_s);
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    pnl_main = new QWidget(this);
+    pnl_main->setObjectName(u"pnl_main"_s);
+    column->addWidget(pnl_main);
+
+    GridChar = new QTableWidget(RowCount, columnsFor(m_kind), pnl_main);
+    GridChar->setObjectName(u"GridChar"_s);
+    GridChar->horizontalHeader()->hide();
+    GridChar->verticalHeader()->hide();
+    GridChar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridChar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridChar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridChar->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridChar->setFocusPolicy(Qt::NoFocus);
+    GridChar->setShowGrid(true);
+    GridChar->setGridStyle(Qt::SolidLine);
+    GridChar->setCursor(Qt::PointingHandCursor);
+    GridChar->setItemDelegate(new GradientCellDelegate(GridChar));
+    GridChar->setStyleSheet(u"QTableWidget { background: rgb(180,180,218); gridline-color: rgb(128,0,0);"
+                            " border: 2px solid rgb(128,0,0); }"_s);
+    auto *centre = new QVBoxLayout(pnl_main);
+    centre->addWidget(GridChar, 0, Qt::AlignCenter);
+
+    connect(GridChar, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { GridCharSelectCell(column, row); });
+}
+
+void Tfrm_wnnx_list::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void Tfrm_wnnx_list::FormShow()
+{
+    const bool words = m_kind == DictationKind::Words;
+    const int columns = columnsFor(m_kind);
+    const int columnWidth = words ? 150 : 80;
+    GridChar->clearContents();
+    GridChar->clearSelection();
+    GridChar->setRowCount(RowCount);
+    GridChar->setColumnCount(columns);
+
+    QFont font(u"仿宋_GB2312"_s);
+    font.setPointSize(words ? 26 : 45);
+    font.setBold(true);
+    GridChar->setFont(font);
+
+    // The grid lines lie inside Qt's sections, between cells of the stated size.
+    for (int c = 0; c < columns; ++c)
+        GridChar->setColumnWidth(c, columnWidth + 1);
+    for (int r = 0; r < RowCount; ++r)
+        GridChar->setRowHeight(r, RowHeight + 1);
+    const int frame = 2 * GridChar->frameWidth();
+    GridChar->setFixedSize(columns * (columnWidth + 1) + frame, RowCount * (RowHeight + 1) + frame);
+
+    const QStringList items = DictationListOf(m_state, m_kind).items;
+    const int shown = std::min<int>(int(items.size()), RowCount * columns);
+    for (int i = 0; i < shown; ++i) {
+        auto *cell = new QTableWidgetItem(items.at(i));
+        cell->setTextAlignment(Qt::AlignCenter);
+        GridChar->setItem(i / columns, i % columns, cell);
+    }
+}
+
+void Tfrm_wnnx_list::GridCharSelectCell(int column, int row)
+{
+    m_wordSound.free();
+    const QTableWidgetItem *cell = GridChar->item(row, column);
+    if (!cell || cell->text().isEmpty())
+        return;
+    const int item = column + row * columnsFor(m_kind);
+    // The list reads the trimmed name; the dictation itself reads it as it is.
+    const QString name = DictationListOf(m_state, m_kind).soundName(item).trimmed();
+    const QString path = DictationSoundFile(m_paths, m_state.editionCode, name);
+    if (!path.isEmpty())
+        m_wordSound.playFile(path);
+}
+
+void Tfrm_wnnx_list::done(int result)
+{
+    m_readingTimer.stop();
+    QDialog::done(result);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The word list of dictation (wnnx = 我念你写, "I read, you write"): shown
+// modally when a dictation has been read to the end, so that the child can
+// check what was written. The grid GridChar holds the list just dictated, 7
+// rows of 6 characters or 5 words; a click on an item reads it again.
+
+#include "words/DictationSequence.h"
+
+#include <QDialog>
+
+class DataPaths;
+class QTableWidget;
+class QTimer;
+class SoundChannel;
+struct ProgramState;
+
+class Tfrm_wnnx_list final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowCount = 7;
+    static constexpr int RowHeight = 80;
+
+    // `readingTimer` is tim_tx of the main window, stopped when the list closes.
+    Tfrm_wnnx_list(const DataPaths &paths, const ProgramState &state, SoundChannel &wordSound,
+                   QTimer &readingTimer, QWidget *parent);
+
+    // The kind of the dictation whose list is shown (the tag of pnl_wnnx_main).
+    void setKind(DictationKind kind) { m_kind = kind; }
+    DictationKind kind() const { return m_kind; }
+
+    QWidget *pnl_main = nullptr;
+    QTableWidget *GridChar = nullptr;
+
+    // Empties the grid and fills it with the kind's list, row by row.
+    void FormShow();
+    // Reads the item of a cell again; an empty cell plays nothing.
+    void GridCharSelectCell(int column, int row);
+
+    // Columns of the kind: 6 characters or 5 words a row.
+    static int columnsFor(DictationKind kind) { return kind == DictationKind::Words ? 5 : 6; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    const DataPaths &m_paths;
+    const ProgramState &m_state;
+    SoundChannel &m_wordSound;
+    QTimer &m_readingTimer;
+    DictationKind m_kind = DictationKind::AllCharacters;
+};
