@@ -14,6 +14,7 @@
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 #include "words/ui/Dictation.h"
+#include "words/ui/Drills.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -182,6 +183,9 @@ void Tfrm_Main::createModes()
     auto listenAndWrite = std::make_unique<Dictation>(*this);
     dictation = listenAndWrite.get();
     m_modeObjects.push_back(std::move(listenAndWrite));
+    auto recognitionDrills = std::make_unique<Drills>(*this);
+    drills = recognitionDrills.get();
+    m_modeObjects.push_back(std::move(recognitionDrills));
 }
 
 void Tfrm_Main::createActions()

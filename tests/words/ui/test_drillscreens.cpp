@@ -1,0 +1,147 @@
+// The four drills on the sample content, as a child sees them: each is drawn
+// into <build>/screenshots/drill_*.png, and the pictures are checked for what
+// must be seen (the prompt, the answers in their colours, the feedback).
+
+#include "app/Fonts.h"
+#include "app/Tfrm_Main.h"
+#include "content/DataPaths.h"
+#include "media/ui/MovieHost.h"
+#include "words/ui/Drills.h"
+
+#include "ScriptedDialogs.h"
+#include "TestHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How many pixels of an image are close to a colour.
+int pixelsNear(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                && qAbs(pixel.blue() - colour.blue()) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QString screenshotFolder()
+{
+    const QString folder = QStringLiteral(CHENDU_BINARY_DIR) + u"/screenshots"_s;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+class TestDrillScreens : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_overlay;
+    std::unique_ptr<DataPaths> m_paths;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<Tfrm_Main> m_window;
+
+    Drills &drills() { return *dynamic_cast<Drills *>(m_window->drills); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!QFileInfo::exists(sampleDataRoot() + u"/Data/systxt/Set.ini"_s))
+            QSKIP("the sample content is not built (target sample_data)");
+        installFontSubstitutions();
+        m_paths = std::make_unique<DataPaths>(sampleDataRoot());
+        m_store = std::make_unique<SettingsStore>(*m_paths, m_overlay.path());
+        m_window = std::make_unique<Tfrm_Main>(*m_paths, m_dialogs, *m_store);
+        m_window->resize(1280, 760);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->Timer3.stop();
+        m_window->tim_hand.stop();
+        m_window->gradeChosen(1);
+        // 识字, first lesson: 天地人, six characters.
+        const QModelIndex book = m_window->catalogue().index(0, 0);
+        m_window->tv_mulu->setCurrentIndex(m_window->catalogue().index(0, 0, m_window->catalogue().index(1, 0, book)));
+        QVERIFY(m_window->state().lessonChars.size() >= 4);
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void screenshot_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("听发音认汉字") << 0 << u"tyrz"_s;
+        QTest::addRow("看拼音认汉字") << 1 << u"kyrz"_s;
+        QTest::addRow("听发音认拼音") << 2 << u"tyby"_s;
+        QTest::addRow("看汉字认拼音") << 3 << u"kzry"_s;
+    }
+
+    void screenshot()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, name);
+        const auto kind = DrillKind(variant);
+        m_window->N18Click(m_window->drillItems[variant]);
+        while (m_window->Timer2.isActive())
+            drills().Timer2Timer();
+        // Second question, so that the picture shows a question reached by playing.
+        QPushButton *right = nullptr;
+        const QString answer = AnswersAreReadings(kind) ? drills().drillReading()
+                                                        : m_window->state().lessonChars.value(m_window->state().drillIndex);
+        for (QPushButton *button : drills().answerButtons(kind)) {
+            if (!button->isHidden() && button->text() == answer)
+                right = button;
+        }
+        QVERIFY(right);
+        QTest::mouseClick(right, Qt::LeftButton);
+        MovieHost *player = drills().feedbackPlayer(kind);
+        player->advanceClock(700);
+        const QImage feedback = m_window->grab().toImage();
+        feedback.save(screenshotFolder() + u"/drill_"_s + name + u"_right.png"_s);
+        QVERIFY(pixelsNear(player->grab().toImage(), QColor(0xff, 0xb3, 0x00)) > 500); // the badge
+
+        drills().Timer1Timer();
+        while (m_window->Timer2.isActive())
+            drills().Timer2Timer();
+        const QImage shot = m_window->grab().toImage();
+        QVERIFY(shot.save(screenshotFolder() + u"/drill_"_s + name + u".png"_s));
+
+        int shown = 0;
+        for (QPushButton *button : drills().answerButtons(kind)) {
+            if (button->isHidden())
+                continue;
+            ++shown;
+            QVERIFY2(pixelsNear(button->grab().toImage(), QColor(0, 128, 0)) > 100, qPrintable(button->text()));
+        }
+        QCOMPARE(shown, 4);
+        if (QLabel *prompt = kind == DrillKind::kyrz ? drills().lbl_kyrz_pinyin
+                : kind == DrillKind::kzry            ? drills().lbl_kzry_zi
+                                                     : nullptr) {
+            QCOMPARE(prompt->y(), 0);
+            QVERIFY(pixelsNear(prompt->grab().toImage(), QColor(Qt::yellow)) > 300);
+        }
+    }
+};
+
+QTEST_MAIN(TestDrillScreens)
+#include "test_drillscreens.moc"
