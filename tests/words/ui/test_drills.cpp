@@ -152,6 +152,7 @@ private Q_SLOTS:
         openLesson(FiveChars);
         enterDrill(kind);
         QVERIFY(w().TB_zclx->isChecked());
+        QVERIFY(!w().TBlesson->isChecked());
         QVERIFY(w().drillItems[int(kind)]->isChecked());
         for (DrillKind other : {DrillKind::tyrz, DrillKind::kyrz, DrillKind::tyby, DrillKind::kzry})
             QCOMPARE(drills().layer(other)->isVisible(), other == kind);
