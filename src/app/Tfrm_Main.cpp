@@ -15,6 +15,7 @@
 #include "media/ui/MovieHost.h"
 #include "words/ui/Dictation.h"
 #include "words/ui/Drills.h"
+#include "words/ui/WordBoard.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -183,6 +184,9 @@ void Tfrm_Main::createModes()
     auto listenAndWrite = std::make_unique<Dictation>(*this);
     dictation = listenAndWrite.get();
     m_modeObjects.push_back(std::move(listenAndWrite));
+    auto wordBoard = std::make_unique<WordBoard>(*this);
+    board = wordBoard.get();
+    m_modeObjects.push_back(std::move(wordBoard));
     auto recognitionDrills = std::make_unique<Drills>(*this);
     drills = recognitionDrills.get();
     m_modeObjects.push_back(std::move(recognitionDrills));

@@ -4,6 +4,7 @@
 #include "media/ui/SceneArt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QtMath>
 
@@ -61,9 +62,22 @@ QString WordBoardScene::soundFor(const SceneState &state, const QString &name) c
     const QString folder = localPathFromMovieLocation(state.variable(u"str_path"_s));
     if (folder.isEmpty())
         return {};
-    if (!m_soundFolder || m_soundFolder->root() != QDir::cleanPath(folder))
-        m_soundFolder = std::make_unique<DataPaths>(folder);
-    return m_soundFolder->resolveName(u"sound", name.trimmed(), u".mp3");
+    const QString cleaned = QDir::cleanPath(folder);
+    if (!m_soundFolder || m_soundFolderLocation != cleaned) {
+        // The board names the folder in its own letter case ("Data/rj"): match
+        // what does not exist as written from the nearest folder that does.
+        QFileInfo existing(cleaned);
+        QStringList below;
+        while (!existing.isDir() && !existing.isRoot()) {
+            below.prepend(existing.fileName());
+            existing = QFileInfo(existing.path());
+        }
+        m_soundFolderLocation = cleaned;
+        m_soundFolder = std::make_unique<DataPaths>(existing.filePath());
+        below.append(u"sound"_s);
+        m_soundSubfolder = below.join(u'/');
+    }
+    return m_soundFolder->resolveName(m_soundSubfolder, name.trimmed(), u".mp3");
 }
 
 QList<WordBoardScene::Word> WordBoardScene::exampleWords(const SceneState &state) const

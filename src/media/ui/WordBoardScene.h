@@ -40,4 +40,6 @@ private:
 
     qint64 m_popStart = 0;
     mutable std::unique_ptr<DataPaths> m_soundFolder;
+    mutable QString m_soundFolderLocation;
+    mutable QString m_soundSubfolder; // below m_soundFolder's root
 };

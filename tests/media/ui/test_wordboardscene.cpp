@@ -146,6 +146,28 @@ private Q_SLOTS:
         QVERIFY(played.isEmpty());
     }
 
+    // The board writes "Data/" + edition; the folders on disk may be spelt
+    // in other letter cases.
+    void soundFolderInAnyLetterCase_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addRow("as on disk") << u"/Data/rj/"_s;
+        QTest::addRow("upper case") << u"/DATA/RJ/"_s;
+        QTest::addRow("no final slash") << u"/data/Rj"_s;
+    }
+    void soundFolderInAnyLetterCase()
+    {
+        QFETCH(QString, location);
+        MovieHost host;
+        host.resize(576, 304);
+        setBoard(host, u"1"_s, u"1"_s, {u"行走"_s});
+        host.SetVariable(u"str_path"_s, u"file:///"_s + m_dir.path() + location);
+        QCOMPARE(host.sceneButtons().value(1).soundFile, m_dir.path() + u"/Data/rj/Sound/行走.mp3"_s);
+        // A folder that is not there at all names a missing file below it.
+        host.SetVariable(u"str_path"_s, u"file:///"_s + m_dir.path() + u"/Data/xx/"_s);
+        QCOMPARE(host.sceneButtons().value(1).soundFile, m_dir.path() + u"/Data/xx/sound/行走.mp3"_s);
+    }
+
     void localPathFromMovieLocation_data()
     {
         QTest::addColumn<QString>("moviePath");
