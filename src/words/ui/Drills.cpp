@@ -101,11 +101,6 @@ void Drills::setRandomSource(DrillRandom random)
     m_random = std::move(random);
 }
 
-int Drills::draw(int bound)
-{
-    return m_random(bound);
-}
-
 QWidget *Drills::layer(DrillKind kind) const
 {
     switch (kind) {
@@ -347,7 +342,7 @@ void Drills::btn_tybycaption()
 
 void Drills::showAnswers(DrillKind kind, const QStringList &texts)
 {
-    const DrillAnswers answers = BuildDrillAnswers(texts, m_sequence.index(), [this](int bound) { return draw(bound); });
+    const DrillAnswers answers = BuildDrillAnswers(texts, m_sequence.index(), m_random);
     const QList<QPushButton *> &buttons = answerButtons(kind);
     for (int i = 0; i < buttons.size(); ++i) {
         buttons[i]->setText(answers.captions.value(i));
@@ -598,6 +593,5 @@ void Drills::CnSpeedButton1Click()
 
 void Drills::btnreplayClick()
 {
-    m_main.WordSoundStream->free();
-    playCharacterSound(false);
+    CnSpeedButton1Click();
 }

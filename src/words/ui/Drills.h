@@ -109,7 +109,6 @@ private:
     QString characterSoundPath(bool trimmed) const;
     void playCharacterSound(bool trimmed);
     void playWordSound(const QString &path);
-    int draw(int bound);
 
     Tfrm_Main &m_main;
     DrillKind m_kind = DrillKind::tyrz;
