@@ -15,6 +15,8 @@
 #include "media/ui/MovieHost.h"
 #include "words/ui/Dictation.h"
 #include "words/ui/Drills.h"
+#include "words/ui/QuickMemorisation.h"
+#include "words/ui/Tfrm_shengzi.h"
 #include "words/ui/WordBoard.h"
 
 #include <QActionGroup>
@@ -187,6 +189,10 @@ void Tfrm_Main::createModes()
     auto wordBoard = std::make_unique<WordBoard>(*this);
     board = wordBoard.get();
     m_modeObjects.push_back(std::move(wordBoard));
+    auto quickMemorisation = std::make_unique<QuickMemorisation>(*this);
+    memorisation = quickMemorisation.get();
+    m_modeObjects.push_back(std::move(quickMemorisation));
+    Tfrm_shengzi::attach(*this);
     auto recognitionDrills = std::make_unique<Drills>(*this);
     drills = recognitionDrills.get();
     m_modeObjects.push_back(std::move(recognitionDrills));

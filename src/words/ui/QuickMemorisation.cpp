@@ -1,0 +1,252 @@
+#include "words/ui/QuickMemorisation.h"
+
+#include "app/Dialogs.h"
+#include "app/Tfrm_Main.h"
+#include "content/DataPaths.h"
+#include "media/SoundChannel.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWordHeight = 149;
+constexpr int kPinyinHeight = 70;
+constexpr int kStateHeight = 44;
+constexpr QSize kSpeedBox(320, 38);
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &family, int pixels, bool bold,
+                  const QColor &colour)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+QuickMemorisation::QuickMemorisation(Tfrm_Main &main, QObject *parent)
+    : QObject(parent)
+    , m_main(main)
+{
+    createControls();
+    connect(&m_main.Timer11, &QTimer::timeout, this, &QuickMemorisation::Timer11Timer);
+    connect(&m_main.Timer21, &QTimer::timeout, this, &QuickMemorisation::Timer21Timer);
+}
+
+void QuickMemorisation::createControls()
+{
+    QWidget *layer = m_main.pnlmain;
+    lblword = makeLabel(layer, u"lblword"_s, u"仿宋_GB2312"_s, 147, true, Qt::yellow);
+    lblword->setAlignment(Qt::AlignCenter);
+    lblword->setWordWrap(true);
+    lblpinyin = makeLabel(layer, u"lblpinyin"_s, u"宋体"_s, 48, true, QColor(0, 255, 0));
+    lblpinyin->setAlignment(Qt::AlignCenter);
+    for (QLabel *label : {lblword, lblpinyin}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+    lblstate = makeLabel(layer, u"lblstate"_s, u"宋体"_s, 14, false, Qt::yellow);
+    lblstate->setAlignment(Qt::AlignCenter);
+
+    pnl_nandu = new QWidget(layer);
+    pnl_nandu->setObjectName(u"pnl_nandu"_s);
+    pnl_nandu->resize(kSpeedBox);
+    pnl_nandu->setAutoFillBackground(true);
+    QPalette black = pnl_nandu->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    pnl_nandu->setPalette(black);
+    auto *row = new QHBoxLayout(pnl_nandu);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(2);
+    const QColor lime(0, 255, 0);
+    QLabel *speedCaption = makeLabel(pnl_nandu, u"lbl_nandu"_s, u"宋体"_s, 16, false, lime);
+    speedCaption->setText(u"浏览速度："_s);
+    row->addWidget(speedCaption);
+    const std::pair<QRadioButton **, const char16_t *> speeds[] = {
+        {&rb_easy, u"慢"}, {&rb_normal, u"中"}, {&rb_hard, u"快"}};
+    const char16_t *names[] = {u"rb_easy", u"rb_normal", u"rb_hard"};
+    int i = 0;
+    for (const auto &[button, caption] : speeds) {
+        *button = new QRadioButton(pnl_nandu);
+        (*button)->setObjectName(QString::fromUtf16(names[i++]));
+        (*button)->setCursor(Qt::PointingHandCursor);
+        connect(*button, &QRadioButton::clicked, this, &QuickMemorisation::rb_easyClick);
+        QLabel *label = makeLabel(pnl_nandu, QString(), u"宋体"_s, 16, false, lime);
+        label->setText(QString::fromUtf16(caption));
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        m_speedLabels.append({label, *button});
+        row->addWidget(*button);
+        row->addWidget(label);
+        row->addSpacing(4);
+    }
+    rb_normal->setChecked(true);
+    chkpinyin = new QCheckBox(pnl_nandu);
+    chkpinyin->setObjectName(u"chkpinyin"_s);
+    chkpinyin->setChecked(true);
+    chkpinyin->setCursor(Qt::PointingHandCursor);
+    connect(chkpinyin, &QCheckBox::clicked, this, &QuickMemorisation::chkpinyinClick);
+    m_pinyinBoxLabel = makeLabel(pnl_nandu, QString(), u"宋体"_s, 16, false, lime);
+    m_pinyinBoxLabel->setText(u"开启拼音"_s);
+    m_pinyinBoxLabel->setCursor(Qt::PointingHandCursor);
+    m_pinyinBoxLabel->installEventFilter(this);
+    row->addWidget(chkpinyin);
+    row->addWidget(m_pinyinBoxLabel);
+    row->addStretch(1);
+
+    placeLabels(MemoEntryTop(layer->height(), kWordHeight));
+    relayout();
+}
+
+bool QuickMemorisation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == lblword || watched == lblpinyin) {
+            lblwordClick();
+            return true;
+        }
+        // The captions beside the speed buttons and the pinyin box act as
+        // part of them: a child aims at the word, not at the small circle.
+        if (watched == m_pinyinBoxLabel) {
+            chkpinyin->click();
+            return true;
+        }
+        for (const auto &[label, button] : std::as_const(m_speedLabels)) {
+            if (watched == label) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+MemoSpeed QuickMemorisation::checkedSpeed() const
+{
+    if (rb_easy->isChecked())
+        return MemoSpeed::Slow;
+    if (rb_hard->isChecked())
+        return MemoSpeed::Fast;
+    return MemoSpeed::Normal;
+}
+
+void QuickMemorisation::enter(int)
+{
+    const ProgramState &state = m_main.state();
+    m_main.tim_tx.stop();
+    m_sequence.setLesson(state.lessonChars, state.lessonCharPinyin);
+    m_main.Timer11Tag = 0;
+    lblword->clear();
+    lblwordHint.clear();
+    lblpinyin->clear();
+    m_main.Timer11.setInterval(Memo::FirstInterval);
+    m_main.Timer11.start();
+    placeLabels(MemoEntryTop(m_main.pnlmain->height(), kWordHeight));
+    relayout();
+    lblstate->setText(MemoStatusText(state.lessonCaption, 1, m_sequence.count()));
+}
+
+void QuickMemorisation::relayout()
+{
+    const int width = m_main.pnlmain->width();
+    lblword->setGeometry(0, lblword->y(), width, kWordHeight);
+    lblpinyin->setGeometry(0, lblpinyin->y(), width, kPinyinHeight);
+    lblstate->setGeometry(0, m_main.pnlmain->height() - kStateHeight, width, kStateHeight);
+    pnl_nandu->move(width - kSpeedBox.width() - 3, 8);
+}
+
+void QuickMemorisation::placeLabels(int wordTop)
+{
+    const int width = m_main.pnlmain->width();
+    lblword->setGeometry(0, wordTop, width, kWordHeight);
+    lblpinyin->setGeometry(0, MemoPinyinTop(wordTop, kPinyinHeight), width, kPinyinHeight);
+}
+
+void QuickMemorisation::Timer11Timer()
+{
+    QTimer &timer = m_main.Timer11;
+    // The new-character table restarts the timer when it closes; if the child
+    // has left for another mode meanwhile, nothing is shown or heard.
+    if (m_main.pnlmain->isHidden()) {
+        timer.stop();
+        return;
+    }
+    const int interval = MemoNextInterval(timer.interval(), checkedSpeed());
+    if (interval != timer.interval())
+        timer.setInterval(interval);
+
+    const MemoStep step = m_sequence.next(m_main.Timer11Tag);
+    if (step.kind == MemoStep::Kind::Finished) {
+        timer.stop();
+        const Dialogs::Answer answer = m_main.dialogs().question(
+            &m_main, u"字词速记学习完毕！"_s,
+            u"本课中的字词已经全部学习完毕，您是否要重新进行字词速记学习呢？\r\r点击确定，将重新开始字词速记的学习，"
+            u"点击取消，将停止字词速记学习。"_s,
+            Dialogs::Icon::Question, Dialogs::Buttons::OkCancel);
+        if (answer == Dialogs::Answer::Ok)
+            timer.start();
+        return;
+    }
+
+    placeLabels(Memo::DropStart);
+    m_main.Timer21.start();
+    lblword->setText(step.character);
+    lblpinyin->setText(step.pinyin);
+    lblwordHint = step.pinyin;
+    lblpinyin->setVisible(chkpinyin->isChecked());
+    lblstate->setText(MemoStatusText(m_main.state().lessonCaption, step.position + 1, m_sequence.count()));
+    playSound(step.pinyin);
+}
+
+void QuickMemorisation::Timer21Timer()
+{
+    int top = lblword->y();
+    if (!MemoDropTick(top, MemoDropTarget(m_main.pnlmain->height(), lblword->height()))) {
+        m_main.Timer21.stop();
+        return;
+    }
+    lblword->move(lblword->x(), top);
+    lblpinyin->move(lblpinyin->x(), lblpinyin->y() + Memo::DropStep);
+}
+
+void QuickMemorisation::rb_easyClick()
+{
+    // On a running timer this restarts the countdown; a stopped one stays so.
+    m_main.Timer11.setInterval(MemoSpeedInterval(checkedSpeed()));
+}
+
+void QuickMemorisation::chkpinyinClick()
+{
+    lblpinyin->setVisible(lblpinyin->isHidden());
+}
+
+void QuickMemorisation::lblwordClick()
+{
+    playSound(lblwordHint);
+}
+
+void QuickMemorisation::playSound(const QString &reading)
+{
+    SoundChannel *channel = m_main.WordSoundStream;
+    channel->free();
+    const QString path =
+        m_main.dataPaths().resolveName(QString(u"DATA\\"_s + m_main.state().editionCode + u"\\sound"_s), reading,
+                                       u".mp3");
+    if (!path.isEmpty())
+        channel->playFile(path);
+}

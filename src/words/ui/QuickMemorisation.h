@@ -1,0 +1,63 @@
+#pragma once
+// Quick memorisation (字词速记, `zcsj`) in the main window's layer `pnlmain`:
+// the lesson's characters in very large type on black, each with its pinyin
+// and its sound, one per interval of `Timer11` at the chosen speed, each
+// dropped in from above by `Timer21`. At the end it asks whether to start
+// again. The new-character table pauses it through `Timer11Tag`, which is
+// also the position of the next character (`MemoIndex`).
+
+#include "app/WordMode.h"
+#include "words/Memorisation.h"
+
+#include <QObject>
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+class Tfrm_Main;
+
+class QuickMemorisation final : public QObject, public WordMode
+{
+    Q_OBJECT
+
+public:
+    explicit QuickMemorisation(Tfrm_Main &main, QObject *parent = nullptr);
+
+    // tb_zcsjClick hands over here once its checks and teardown are done.
+    void enter(int variant) override;
+    void relayout() override;
+
+    void Timer11Timer();
+    void Timer21Timer();
+    void rb_easyClick();
+    void chkpinyinClick();
+    void lblwordClick();
+
+    MemoSpeed checkedSpeed() const;
+
+    QLabel *lblword = nullptr;
+    QLabel *lblpinyin = nullptr;
+    QLabel *lblstate = nullptr;
+    QWidget *pnl_nandu = nullptr;
+    QRadioButton *rb_easy = nullptr;
+    QRadioButton *rb_normal = nullptr;
+    QRadioButton *rb_hard = nullptr;
+    QCheckBox *chkpinyin = nullptr;
+    // The hint of the character label: the shown character's reading, which
+    // names its sound file.
+    QString lblwordHint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void placeLabels(int wordTop);
+    void playSound(const QString &reading);
+
+    Tfrm_Main &m_main;
+    MemorisationSequence m_sequence;
+    QList<std::pair<QLabel *, QRadioButton *>> m_speedLabels;
+    QLabel *m_pinyinBoxLabel = nullptr;
+};

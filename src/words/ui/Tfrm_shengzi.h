@@ -1,0 +1,78 @@
+#pragma once
+// The new-character table (生字表, `shengzi` = 生字, new characters): a window of
+// its own that shows every new character of one book in a grid, ten to a row,
+// with the book's units on the left to narrow it to one unit. Reached from the
+// toolbar button " 生字表 " for the current book and from the twelve-book menu
+// for any book. Closing it restarts quick memorisation if the table paused it.
+// For parents it prints the characters on show as a practice sheet.
+
+#include "words/NewCharacterTable.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class QVBoxLayout;
+class Tfrm_Main;
+
+class Tfrm_shengzi final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Tfrm_shengzi(Tfrm_Main &main);
+
+    // Connects the main window's new-character entries ("shengzi:<book>") to
+    // the table, which is created on first use as a child window of `main`.
+    static void attach(Tfrm_Main &main);
+
+    // An entry: the table of book `tableBook` ("1" … "12"), from item 0.
+    void showBook(const QString &tableBook);
+
+    // Choosing item `item` of the unit list refills the grid.
+    void Rb_danyuanClick(int item);
+    // The print preview of the practice sheet of the characters on show.
+    void btn_printClick();
+
+    QStringList charactersOnShow() const { return m_characters; }
+    // The practice sheet's heading: the book, and the unit when one is chosen.
+    QString sheetHeading() const;
+    int selectedItem() const { return m_item; }
+    QString statusText() const;
+
+    QString TableBook;
+    QString TableFile;
+    QStringList TableUnits;
+
+    QWidget *pnlmain = nullptr;
+    QWidget *Rb_danyuan = nullptr;
+    QWidget *pnl_main = nullptr;
+    QTableWidget *GridChar = nullptr;
+    QStatusBar *sb_state = nullptr;
+    QPushButton *btn_print = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormShow();
+    void FormResize();
+    void fillUnitList();
+    void fillGrid(const QStringList &characters);
+    void applySize(const TableGridSize &size);
+    QStringList readCharacters(int item);
+
+    Tfrm_Main &m_main;
+    QButtonGroup *m_units = nullptr;
+    QVBoxLayout *m_unitColumn = nullptr;
+    QLabel *m_statusPanel = nullptr;
+    QStringList m_characters;
+    int m_item = 0;
+    bool m_failureReported = false;
+};
