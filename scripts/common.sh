@@ -15,7 +15,7 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   espeak-ng lame sox libsox-fmt-mp3
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-arphic-gkai00mp fonts-arphic-gbsn00lp
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils poppler-utils
 )
 
 stage() { printf '%s\n' "$*"; }

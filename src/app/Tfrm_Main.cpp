@@ -11,6 +11,8 @@
 #include "handwriting/HandwritingPad.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
 #include "lesson/ui/InfoWindow.h"
+#include "media/EffectSounds.h"
+#include "media/Recorder.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 #include "words/ui/Dictation.h"
@@ -162,6 +164,11 @@ void Tfrm_Main::FormCreate()
         HandwritingPad::command(m_settings.handWriteCommand, resolve(u"Data\\hand\\HandWrite.exe"_s));
     m_pad = new HandwritingPad(padProgram, padArguments, this);
     m_lessonInfo = new Tfrm_LessonInfo(m_paths, m_dialogs, m_state, this);
+    // Recording is offered when an input could be opened; the "ok" and
+    // "wrong" sounds of the game are loaded once.
+    recorder = new Recorder(this);
+    m_state.recordingAvailable = recorder->available();
+    effects = new EffectSounds(this);
     m_unitInfo = new Tfrm_UnitInfo(m_paths, m_dialogs, m_state, this);
 
     qApp->installEventFilter(this);
@@ -362,6 +369,9 @@ void Tfrm_Main::createLayers()
     tv_mulu->setObjectName(u"tv_mulu"_s);
     tv_mulu->setModel(&m_catalogue);
     tv_mulu->setHeaderHidden(true);
+    // A hidden header still measures its font's widest glyph unless told a
+    // size; with a CJK font that is a good part of the start-up time.
+    tv_mulu->header()->setMinimumSectionSize(1);
     tv_mulu->setRootIsDecorated(false);
     tv_mulu->setIndentation(19);
     tv_mulu->setFrameShape(QFrame::NoFrame);
@@ -606,8 +616,22 @@ void Tfrm_Main::releaseGroup(QButtonGroup *group)
     group->setExclusive(true);
 }
 
+void Tfrm_Main::showFullWindowStudy(QWidget *window)
+{
+    m_fullWindowStudy = window;
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this] { show(); });
+    hide();
+    window->show();
+}
+
 bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_fullWindowStudy && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
+        m_fullWindowStudy = nullptr;
+        watched->removeEventFilter(this);
+        show();
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -16,6 +16,8 @@
 #include <memory>
 
 class DataPaths;
+class EffectSounds;
+class Recorder;
 class WordMode;
 class Dialogs;
 class HandwritingPad;
@@ -120,6 +122,8 @@ public:
 
     SoundChannel *WordSoundStream = nullptr;
     SoundChannel *LessonSoundStream = nullptr;
+    EffectSounds *effects = nullptr;
+    Recorder *recorder = nullptr;
 
     bool FirstCatalogueLoad = true;
     QString HandWriteMode = QStringLiteral("-1");
@@ -175,6 +179,10 @@ public:
 
     // Runs what closing the grade chooser runs, for the chosen book.
     void gradeChosen(int book);
+
+    // Shows a full-window study window (lesson reader, pinyin animation): the
+    // main window disappears while it is open and comes back when it closes.
+    void showFullWindowStudy(QWidget *window);
 
     // The movie-layer rule and the resize order of the shell.
     void layoutContent();
@@ -241,6 +249,7 @@ private:
     QButtonGroup *m_groupB = nullptr;
     QActionGroup *m_fontSizeGroup = nullptr;
     QPointer<Tfrmjcsz> m_gradeChooser;
+    QPointer<QWidget> m_fullWindowStudy;
     HandwritingPad *m_pad = nullptr;
     Tfrm_LessonInfo *m_lessonInfo = nullptr;
     Tfrm_UnitInfo *m_unitInfo = nullptr;

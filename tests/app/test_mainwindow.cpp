@@ -319,6 +319,26 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
     }
 
+    void fullWindowStudyHidesTheMainWindow()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        auto study = std::make_unique<QWidget>();
+        w.showFullWindowStudy(study.get());
+        QVERIFY(!w.isVisible());
+        QVERIFY(study->isVisible());
+        study->close();
+        QVERIFY(w.isVisible());
+
+        // A study window that is destroyed brings the main window back too.
+        auto *other = new QWidget;
+        w.showFullWindowStudy(other);
+        QVERIFY(!w.isVisible());
+        delete other;
+        QVERIFY(w.isVisible());
+    }
+
     void strokePlayerPlacement_data()
     {
         QTest::addColumn<QSize>("player");
