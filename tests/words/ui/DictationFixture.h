@@ -67,6 +67,9 @@ struct DictationShell : Shell
         window->Timer4.setTimerType(Qt::PreciseTimer);
         window->show();
         chooseGrade(book);
+        // The comprehensive-test menu is built now rather than inside a later modal loop.
+        window->tim_menu.stop();
+        window->tim_menuTimer();
         dialogs.shown.clear();
     }
 
