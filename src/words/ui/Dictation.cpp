@@ -180,7 +180,7 @@ void Dictation::btn_wnnxshow()
     }
     cmb_timer->move(w - cmb_timer->width() - 5, 12);
     lbl_wnnx_interval->move(cmb_timer->x() - lbl_wnnx_interval->width() + 3, 16);
-    lbl_wnnx_interval->raise();
+    cmb_timer->raise(); // over the label's last pixels, which are blank
 }
 
 void Dictation::btn_wnnx1Click()

@@ -10,7 +10,6 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -60,11 +59,8 @@ Tfrm_wnnx_list::Tfrm_wnnx_list(const DataPaths &paths, const ProgramState &state
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
     pnl_main = new QWidget(this);
     pnl_main->setObjectName(u"pnl_main"_s);
-    column->addWidget(pnl_main);
 
     GridChar = new QTableWidget(RowCount, columnsFor(m_kind), pnl_main);
     GridChar->setObjectName(u"GridChar"_s);
@@ -81,8 +77,6 @@ Tfrm_wnnx_list::Tfrm_wnnx_list(const DataPaths &paths, const ProgramState &state
     GridChar->setItemDelegate(new GradientCellDelegate(GridChar));
     GridChar->setStyleSheet(u"QTableWidget { background: rgb(180,180,218); gridline-color: rgb(128,0,0);"
                             " border: 2px solid rgb(128,0,0); }"_s);
-    auto *centre = new QVBoxLayout(pnl_main);
-    centre->addWidget(GridChar, 0, Qt::AlignCenter);
 
     connect(GridChar, &QTableWidget::cellClicked, this,
             [this](int row, int column) { GridCharSelectCell(column, row); });
@@ -92,6 +86,18 @@ void Tfrm_wnnx_list::showEvent(QShowEvent *event)
 {
     FormShow();
     QDialog::showEvent(event);
+}
+
+void Tfrm_wnnx_list::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    centreGrid();
+}
+
+void Tfrm_wnnx_list::centreGrid()
+{
+    pnl_main->setGeometry(rect());
+    GridChar->move((pnl_main->width() - GridChar->width()) / 2, (pnl_main->height() - GridChar->height()) / 2);
 }
 
 void Tfrm_wnnx_list::FormShow()
@@ -124,6 +130,7 @@ void Tfrm_wnnx_list::FormShow()
         cell->setTextAlignment(Qt::AlignCenter);
         GridChar->setItem(i / columns, i % columns, cell);
     }
+    centreGrid();
 }
 
 void Tfrm_wnnx_list::GridCharSelectCell(int column, int row)

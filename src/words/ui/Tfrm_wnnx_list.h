@@ -43,9 +43,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void done(int result) override;
 
 private:
+    void centreGrid();
+
     const DataPaths &m_paths;
     const ProgramState &m_state;
     SoundChannel &m_wordSound;

@@ -1,0 +1,160 @@
+// Dictation on the sample content, as a child sees it: the start screen, a
+// running dictation and the word list are drawn into
+// <build>/screenshots/dictation_*.png, and checked for what must be seen.
+
+#include "DictationFixture.h"
+
+#include "app/Fonts.h"
+#include "app/Tfrm_Main.h"
+#include "content/DataPaths.h"
+#include "media/ui/MovieHost.h"
+#include "words/ui/Dictation.h"
+#include "words/ui/Tfrm_wnnx_list.h"
+
+#include "ScriptedDialogs.h"
+#include "TestHelpers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int pixelsNear(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                && qAbs(pixel.blue() - colour.blue()) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QString screenshotPath(const QString &name)
+{
+    const QString folder = QStringLiteral(CHENDU_BINARY_DIR) + u"/screenshots"_s;
+    QDir().mkpath(folder);
+    return folder + u"/dictation_"_s + name + u".png"_s;
+}
+
+} // namespace
+
+class TestDictationScreens : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_overlay;
+    std::unique_ptr<DataPaths> m_paths;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<Tfrm_Main> m_window;
+
+    Dictation &dictation() { return *dynamic_cast<Dictation *>(m_window->dictation); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (!QFileInfo::exists(sampleDataRoot() + u"/Data/systxt/Set.ini"_s))
+            QSKIP("the sample content is not built (target sample_data)");
+        installFontSubstitutions();
+        m_paths = std::make_unique<DataPaths>(sampleDataRoot());
+        m_store = std::make_unique<SettingsStore>(*m_paths, m_overlay.path());
+        m_window = std::make_unique<Tfrm_Main>(*m_paths, m_dialogs, *m_store);
+        m_window->resize(1280, 760);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->Timer3.stop();
+        m_window->tim_hand.stop();
+        m_window->gradeChosen(1);
+        // 识字, first lesson: 天地人.
+        const QModelIndex book = m_window->catalogue().index(0, 0);
+        m_window->tv_mulu->setCurrentIndex(m_window->catalogue().index(0, 0, m_window->catalogue().index(1, 0, book)));
+        QVERIFY(m_window->state().lessonChars.size() >= 4);
+        m_dialogs.shown.clear();
+        m_window->TB_listenAndWrite->setChecked(true);
+        m_window->TB_listenAndWriteClick();
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void startScreen()
+    {
+        Dictation &d = dictation();
+        QApplication::processEvents();
+        const QImage shot = m_window->grab().toImage();
+        QVERIFY(shot.save(screenshotPath(u"start"_s)));
+        const QRect layer = m_window->pnl_wnnx->rect();
+        const QList<QWidget *> controls{d.btn_wnnx1, d.btn_wnnx2, d.btn_wnnx3, d.cmb_timer, d.lbl_wnnx_interval};
+        for (QWidget *control : controls) {
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+            QVERIFY2(layer.contains(control->geometry()), qPrintable(control->objectName()));
+        }
+        // The yellow invitation stands above the buttons, not behind them.
+        const QImage ready = d.lbl_wnnx_ready->grab().toImage();
+        QVERIFY(pixelsNear(ready.copy(0, 0, ready.width(), d.btn_wnnx1->y()), QColor(Qt::yellow)) > 1000);
+        QVERIFY(pixelsNear(d.btn_wnnx1->grab().toImage(), QColor(0, 128, 0)) > 100);
+        QVERIFY(pixelsNear(d.btn_wnnx3->grab().toImage(), QColor(255, 0, 0)) > 100);
+    }
+
+    void runningScreen()
+    {
+        Dictation &d = dictation();
+        QTest::mouseClick(d.btn_wnnx1, Qt::LeftButton);
+        QTRY_COMPARE(m_window->flash_laba->variable(u"playing"_s), u"1"_s);
+        m_window->flash_laba->advanceClock(400);
+        d.flash_labaHandleFSCommand(u"btnnext"_s, {});
+        m_window->flash_laba->advanceClock(300);
+        QApplication::processEvents();
+        const QImage shot = m_window->grab().toImage();
+        QVERIFY(shot.save(screenshotPath(u"running"_s)));
+        QVERIFY(d.pnl_wnnx_main->isVisible());
+        QCOMPARE(d.prog_In->value(), 2 * 100 / m_window->state().lessonChars.size());
+        QVERIFY(d.lbl_wnnx_state->text().startsWith(u"已经听写【2】词"_s));
+        // The speaker stays clear of the state line.
+        QVERIFY(m_window->flash_laba->geometry().bottom() < d.lbl_wnnx_state->y());
+        QVERIFY(pixelsNear(d.lbl_wnnx_state->grab().toImage(), QColor(Qt::yellow)) > 50);
+    }
+
+    void wordList()
+    {
+        Dictation &d = dictation();
+        Tfrm_wnnx_list &list = *d.wnnxList();
+        QImage shot;
+        ListWatcher watcher(list, [&](Tfrm_wnnx_list &shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(&shown));
+            shot = shown.grab().toImage();
+        });
+        d.cmb_timer->setCurrentIndex(7);
+        while (d.pnl_wnnx_main->isVisible())
+            d.flash_labaHandleFSCommand(u"btnnext"_s, {});
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(shot.save(screenshotPath(u"list"_s)));
+        const QRect grid = list.GridChar->geometry();
+        QVERIFY(list.rect().contains(grid));
+        QVERIFY((grid.center() - list.rect().center()).manhattanLength() <= 2);
+        QCOMPARE(list.GridChar->item(0, 0)->text(), m_window->state().lessonChars.first());
+        QVERIFY(pixelsNear(shot.copy(grid), QColor(128, 0, 0)) > 500); // maroon characters
+    }
+};
+
+QTEST_MAIN(TestDictationScreens)
+#include "test_dictationscreens.moc"
