@@ -34,6 +34,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -76,6 +77,39 @@ protected:
             option->features |= QStyleOptionViewItem::HasDecoration;
         }
     }
+};
+
+// A mode button of the toolbar: a click runs the entry but does not press the
+// button by itself; the entry presses it when the mode opens, so a refused
+// entry leaves every button as it was.
+class ModeButton final : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    // The button group unchecks the previous button through nextCheckState(),
+    // so only the child's own click is kept from toggling.
+    void nextCheckState() override
+    {
+        if (!m_clicking)
+            QToolButton::nextCheckState();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        m_clicking = true;
+        QToolButton::mouseReleaseEvent(event);
+        m_clicking = false;
+    }
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        m_clicking = true;
+        QToolButton::keyReleaseEvent(event);
+        m_clicking = false;
+    }
+
+private:
+    bool m_clicking = false;
 };
 
 // A panel that paints one background colour.
@@ -270,7 +304,7 @@ void Tfrm_Main::createActions()
 QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hint, const QString &icon,
                                       bool checkable)
 {
-    auto *button = new QToolButton(TOBzhuanti);
+    auto *button = checkable ? new ModeButton(TOBzhuanti) : new QToolButton(TOBzhuanti);
     button->setText(caption);
     button->setToolTip(hint);
     button->setObjectName(hint);
@@ -340,7 +374,11 @@ void Tfrm_Main::createToolBar()
     connect(TB_listenAndWrite, &QToolButton::clicked, this, &Tfrm_Main::TB_listenAndWriteClick);
     connect(tb_zxxx, &QToolButton::clicked, this, &Tfrm_Main::tb_zxxxClick);
     connect(TB_Szb, &QToolButton::clicked, this, &Tfrm_Main::TB_SzbClick);
-    connect(popzclx, &QMenu::triggered, this, &Tfrm_Main::N18Click);
+    connect(popzclx, &QMenu::triggered, this, [this](QAction *item) {
+        // The entry ticks the item when the drill opens; undo the menu's own toggle.
+        item->setChecked(!item->isChecked());
+        N18Click(item);
+    });
     connect(popshengzi, &QMenu::triggered, this, &Tfrm_Main::MenuItem12Click);
     for (QAction *item : std::as_const(unitItems))
         connect(item, &QAction::triggered, this, [this, item] { N26Click(item); });
@@ -885,7 +923,6 @@ void Tfrm_Main::tbtestClick()
     const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
     if (node && !node->children.empty()) {
         m_dialogs.information(this, u"每课测验说明！"_s, u"请通过左侧目录，选择进行每课测验的具体课程！"_s);
-        tbtest->setChecked(false);
         return;
     }
     hideLessonTests();
@@ -1103,20 +1140,15 @@ void Tfrm_Main::tb_zcxxClick()
     if (!leaveRunningTest(tb_zcxx->text(), true))
         return;
     const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
-    if (!checkBookNode(u"字词学习说明！"_s)) {
-        tb_zcxx->setChecked(false);
+    if (!checkBookNode(u"字词学习说明！"_s))
         return;
-    }
     if (node && !node->children.empty()) {
         m_dialogs.information(this, u"字词学习说明！"_s,
                               u"您选择的不是具体的课文！\r请通过左侧目录，选择用于学习的具体课程！"_s);
-        tb_zcxx->setChecked(false);
         return;
     }
-    if (!checkHasCharacters()) {
-        tb_zcxx->setChecked(false);
+    if (!checkHasCharacters())
         return;
-    }
     teardownForMode(pnlrszc, m_groupB);
     tb_zcxx->setChecked(true);
     pnl_lessonInfo->hide();
@@ -1135,10 +1167,8 @@ void Tfrm_Main::tb_zcsjClick()
 {
     if (!leaveRunningTest(tb_zcsj->text(), false))
         return;
-    if (!checkBookNode(u"字词速记说明！"_s) || !checkLessonChosen(u"晨读乐园练习说明！"_s) || !checkHasCharacters()) {
-        tb_zcsj->setChecked(false);
+    if (!checkBookNode(u"字词速记说明！"_s) || !checkLessonChosen(u"晨读乐园练习说明！"_s) || !checkHasCharacters())
         return;
-    }
     teardownForMode(pnlmain, m_groupA);
     tb_zcsj->setChecked(true);
     if (memorisation)
@@ -1152,11 +1182,8 @@ void Tfrm_Main::N18Click(QAction *item)
     if (!leaveRunningTest(item->text(), false))
         return;
     if (!checkBookNode(u"晨读乐园练习说明！"_s) || !checkHasCharacters()
-        || !checkLessonChosen(u"晨读乐园说明！"_s) || !checkTwoCharacters()) {
-        item->setChecked(false);
-        TB_zclx->setChecked(false);
+        || !checkLessonChosen(u"晨读乐园说明！"_s) || !checkTwoCharacters())
         return;
-    }
     for (QAction *each : std::as_const(drillItems))
         each->setChecked(each == item);
     const QList<QWidget *> layers{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry};
@@ -1172,14 +1199,13 @@ void Tfrm_Main::TB_listenAndWriteClick()
 {
     if (!leaveRunningTest(TB_listenAndWrite->text(), false))
         return;
-    auto refuse = [this] { TB_listenAndWrite->setChecked(false); };
     if (!checkBookNode(u"晨读乐园说明！"_s))
-        return refuse();
+        return;
     if (selectedUnitText() == u"汉语拼音") {
         m_dialogs.information(
             this, u"晨读乐园练习说明！"_s,
             u"汉语拼音，不包括在本练习中，请选择“同步学课文”进入汉语拼音的学习！\r也可以选择课文（非汉语拼音）进行练习"_s);
-        return refuse();
+        return;
     }
     pnl_title->hide();
     releaseGroup(m_groupA);
@@ -1187,7 +1213,7 @@ void Tfrm_Main::TB_listenAndWriteClick()
     flashbg->LoadMovie(0, QString());
     LessonSoundStream->free();
     if (!checkLessonChosen(u"晨读乐园说明！"_s) || !checkTwoCharacters())
-        return refuse();
+        return;
     teardownForMode(pnl_wnnx, nullptr);
     TB_listenAndWrite->setChecked(true);
     Timer11Tag = 0;
@@ -1199,7 +1225,6 @@ void Tfrm_Main::tb_zxxxClick()
 {
     if (m_state.currentBook != 7) {
         // With the other catalogues the button only opens its menu.
-        tb_zxxx->setChecked(false);
         return;
     }
     N23Click();

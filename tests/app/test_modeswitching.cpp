@@ -177,6 +177,42 @@ private Q_SLOTS:
             QVERIFY(w.pnl_info->isVisible());
     }
 
+    void aRefusedClickLeavesTheButtonsAsTheyWere()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        shell.chooseGrade(1);
+        select(w, lessonNode(w, 0, 0)); // a pinyin lesson: dictation refuses at once
+        QVERIFY(w.TBlesson->isChecked());
+        shell.dialogs.shown.clear();
+        QTest::mouseClick(w.TB_listenAndWrite, Qt::LeftButton);
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown[0].caption, u"晨读乐园练习说明！"_s);
+        QVERIFY(!w.TB_listenAndWrite->isChecked());
+        QVERIFY(w.TBlesson->isChecked());
+
+        select(w, lessonNode(w, 1)); // a unit: word learning refuses
+        QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
+        QCOMPARE(shell.dialogs.shown.size(), 2);
+        QVERIFY(!w.tb_zcxx->isChecked());
+        QVERIFY(w.TBlesson->isChecked());
+
+        // An accepted click presses its button and releases the other of its group.
+        select(w, lessonNode(w, 1, 0));
+        QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
+        QVERIFY(w.tb_zcxx->isChecked());
+        QVERIFY(!w.TBlesson->isChecked());
+
+        // A refused drill from the menu leaves the items unticked.
+        select(w, lessonNode(w, 1, 1));
+        w.popzclx->actions().at(2)->trigger();
+        QVERIFY(!w.drillItems[2]->isChecked());
+        QVERIFY(!w.TB_zclx->isChecked());
+        QVERIFY(w.tb_zcxx->isChecked());
+    }
+
     void noCharactersNoticeShownOnce()
     {
         Shell shell;
@@ -237,14 +273,12 @@ private Q_SLOTS:
         QToolButton *button = nullptr;
         if (entry == u"zcsj") {
             button = w.tb_zcsj;
-            button->setChecked(true); // as a click would
             w.tb_zcsjClick();
         } else if (entry == u"drill") {
             button = w.TB_zclx;
             w.N18Click(w.drillItems[3]);
         } else if (entry == u"wnnx") {
             button = w.TB_listenAndWrite;
-            button->setChecked(true);
             w.TB_listenAndWriteClick();
         } else {
             button = w.tb_zcxx;

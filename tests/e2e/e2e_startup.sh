@@ -11,7 +11,7 @@ mkdir -p "$OUT"
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -u
   CHENDU="$1" DATA="$2" OUT="$3"
-  export ASAN_OPTIONS="detect_leaks=0"
+  export ASAN_OPTIONS="detect_leaks=0" QT_QPA_PLATFORM=xcb
   "$CHENDU" --data "$DATA" >"$OUT/e2e.log" 2>&1 & pid=$!
   trap "kill $pid 2>/dev/null" EXIT
   wait_for() { # title seconds
