@@ -1,7 +1,8 @@
 // Start to main window shown, against an empty Qt Widgets program started the
-// same way (offscreen, same machine). Both programs quit as soon as their
-// window is shown.
+// same way (offscreen, same machine). Both programs print "shown" once their
+// window is shown; the time is taken there, so quitting is not counted.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -18,9 +19,16 @@ void runUntilShown(benchmark::State &state, const QString &program, const QStrin
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
         process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            state.SkipWithError("the program did not start and quit");
+        bool shown = false;
+        while (!shown && process.waitForReadyRead(60000))
+            shown = process.readAll().contains("shown");
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        process.waitForFinished(60000);
+        if (!shown) {
+            state.SkipWithError("the program did not show its window");
             return;
         }
     }
@@ -31,13 +39,13 @@ void BM_StartToMainWindow(benchmark::State &state)
     runUntilShown(state, QStringLiteral(CHENDU_PROGRAM),
                   {QStringLiteral("--data"), QStringLiteral(CHENDU_SAMPLE_DATA_DIR)});
 }
-BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_EmptyWidgetsProgram(benchmark::State &state)
 {
     runUntilShown(state, QStringLiteral(EMPTY_PROGRAM), {});
 }
-BENCHMARK(BM_EmptyWidgetsProgram)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EmptyWidgetsProgram)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 } // namespace
 

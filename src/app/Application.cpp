@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
 #include <QTranslator>
 
 #ifndef CHENDU_VERSION
@@ -55,7 +57,7 @@ int runApplication(QApplication &app)
     QCoreApplication::processEvents();
 
     SettingsStore store(paths, DataPaths::userOverlayFolder());
-    Tfrm_Main mainWindow(paths, dialogs, store);
+    Tfrm_Main mainWindow(paths, dialogs, store, nullptr, true);
     if (mainWindow.startAborted())
         return 1;
     splash.setProgress(100);
@@ -73,8 +75,11 @@ int runApplication(QApplication &app)
         }
     }
     mainWindow.show();
-    // For the start-up benchmark: quit as soon as the main window is shown.
-    if (qEnvironmentVariableIsSet("CHENDU_EXIT_WHEN_SHOWN"))
+    // For the start-up benchmark: say when the main window is shown, then quit.
+    if (qEnvironmentVariableIsSet("CHENDU_EXIT_WHEN_SHOWN")) {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    }
     return QApplication::exec();
 }

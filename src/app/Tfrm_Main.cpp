@@ -139,11 +139,13 @@ static void initShellResources()
     Q_INIT_RESOURCE(app);
 }
 
-Tfrm_Main::Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent)
+Tfrm_Main::Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent,
+                     bool deferModes)
     : QMainWindow(parent)
     , m_paths(paths)
     , m_dialogs(dialogs)
     , m_settingsStore(settingsStore)
+    , m_deferModes(deferModes)
 {
     initShellResources();
     setObjectName(u"frm_Main"_s);
@@ -219,6 +221,19 @@ void Tfrm_Main::FormCreate()
     flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
     pnl_zc->hide();
     showOnlyLayer(pnlrszc);
+    // The word modes' widgets are many; at start they are built once the
+    // window shows, so the child sees it sooner.
+    if (m_deferModes)
+        QTimer::singleShot(0, this, &Tfrm_Main::ensureModes);
+    else
+        ensureModes();
+}
+
+void Tfrm_Main::ensureModes()
+{
+    if (m_modesCreated)
+        return;
+    m_modesCreated = true;
     createModes();
 }
 
@@ -820,6 +835,7 @@ void Tfrm_Main::mnu_ceshiclickClick(QAction *item)
 
 void Tfrm_Main::tv_muluChange(const QModelIndex &index)
 {
+    ensureModes();
     const LessonSelectionResult result = SelectLesson(m_state, m_catalogue, index, m_paths, m_cache);
     using Outcome = LessonSelectionResult::Outcome;
     if (result.outcome == Outcome::NotALesson)
@@ -1137,6 +1153,7 @@ void Tfrm_Main::teardownForMode(QWidget *layer, QButtonGroup *releasedGroup)
 
 void Tfrm_Main::tb_zcxxClick()
 {
+    ensureModes();
     if (!leaveRunningTest(tb_zcxx->text(), true))
         return;
     const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
@@ -1165,6 +1182,7 @@ void Tfrm_Main::tb_zcxxClick()
 
 void Tfrm_Main::tb_zcsjClick()
 {
+    ensureModes();
     if (!leaveRunningTest(tb_zcsj->text(), false))
         return;
     if (!checkBookNode(u"字词速记说明！"_s) || !checkLessonChosen(u"晨读乐园练习说明！"_s) || !checkHasCharacters())
@@ -1177,6 +1195,7 @@ void Tfrm_Main::tb_zcsjClick()
 
 void Tfrm_Main::N18Click(QAction *item)
 {
+    ensureModes();
     if (!item || !drillItems.contains(item))
         return;
     if (!leaveRunningTest(item->text(), false))
@@ -1197,6 +1216,7 @@ void Tfrm_Main::N18Click(QAction *item)
 
 void Tfrm_Main::TB_listenAndWriteClick()
 {
+    ensureModes();
     if (!leaveRunningTest(TB_listenAndWrite->text(), false))
         return;
     if (!checkBookNode(u"晨读乐园说明！"_s))
@@ -1278,6 +1298,7 @@ void Tfrm_Main::newCharacterTimers()
 
 void Tfrm_Main::TB_SzbClick()
 {
+    ensureModes();
     if (m_state.currentBook == 7 || TB_Szb->menu())
         return; // the button then carries the twelve-book menu
     newCharacterTimers();
@@ -1286,6 +1307,7 @@ void Tfrm_Main::TB_SzbClick()
 
 void Tfrm_Main::MenuItem12Click(QAction *item)
 {
+    ensureModes();
     LessonSoundStream->free();
     newCharacterTimers();
     Q_EMIT modeEntered(u"shengzi:"_s + item->toolTip());

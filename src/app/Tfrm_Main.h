@@ -44,7 +44,10 @@ class Tfrm_Main final : public QMainWindow
     Q_OBJECT
 
 public:
-    Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent = nullptr);
+    // With `deferModes` the word modes are built right after the window first
+    // shows (the program's start), otherwise at once (tests).
+    Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent = nullptr,
+              bool deferModes = false);
     ~Tfrm_Main() override;
 
     // The settings could not be read: the message was shown and the program ends.
@@ -213,6 +216,8 @@ private:
     // Creates the word modes and the windows of the new-character table and
     // dictation list; each mode wires itself to the layers and timers it uses.
     void createModes();
+    // Builds the word modes if they are not there yet.
+    void ensureModes();
     QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
 
     void showNoCharactersNotice();
@@ -257,5 +262,7 @@ private:
     QPointer<LessonTestWindow> m_lessonTestVariant;
     std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
     bool m_startAborted = false;
+    bool m_deferModes = false;
+    bool m_modesCreated = false;
     bool m_noticeShownForLesson = false;
 };
