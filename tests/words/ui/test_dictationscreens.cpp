@@ -11,8 +11,7 @@
 #include "words/ui/Dictation.h"
 #include "words/ui/Tfrm_wnnx_list.h"
 
-#include "ScriptedDialogs.h"
-#include "TestHelpers.h"
+#include "SampleWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,25 +32,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int pixelsNear(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
-                && qAbs(pixel.blue() - colour.blue()) < 40)
-                ++count;
-        }
-    }
-    return count;
-}
-
 QString screenshotPath(const QString &name)
 {
-    const QString folder = QStringLiteral(CHENDU_BINARY_DIR) + u"/screenshots"_s;
-    QDir().mkpath(folder);
-    return folder + u"/dictation_"_s + name + u".png"_s;
+    return screenshotFolder() + u"/dictation_"_s + name + u".png"_s;
 }
 
 } // namespace
@@ -60,11 +43,9 @@ class TestDictationScreens : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_overlay;
-    std::unique_ptr<DataPaths> m_paths;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<Tfrm_Main> m_window;
+    SampleWindow m_sample;
+    Tfrm_Main *m_window = nullptr;
+    ScriptedDialogs &m_dialogs = m_sample.dialogs;
 
     Dictation &dictation() { return *dynamic_cast<Dictation *>(m_window->dictation); }
 
@@ -72,29 +53,17 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        if (!QFileInfo::exists(sampleDataRoot() + u"/Data/systxt/Set.ini"_s))
+        if (!SampleWindow::available())
             QSKIP("the sample content is not built (target sample_data)");
-        installFontSubstitutions();
-        m_paths = std::make_unique<DataPaths>(sampleDataRoot());
-        m_store = std::make_unique<SettingsStore>(*m_paths, m_overlay.path());
-        m_window = std::make_unique<Tfrm_Main>(*m_paths, m_dialogs, *m_store);
-        m_window->resize(1280, 760);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->Timer3.stop();
-        m_window->tim_hand.stop();
-        m_window->gradeChosen(1);
-        // 识字, first lesson: 天地人.
-        const QModelIndex book = m_window->catalogue().index(0, 0);
-        m_window->tv_mulu->setCurrentIndex(m_window->catalogue().index(0, 0, m_window->catalogue().index(1, 0, book)));
-        QVERIFY(m_window->state().lessonChars.size() >= 4);
+        QVERIFY(m_sample.open());
+        m_window = m_sample.window.get();
         m_dialogs.shown.clear();
         m_window->TB_listenAndWrite->setChecked(true);
         m_window->TB_listenAndWriteClick();
         QVERIFY(m_dialogs.shown.isEmpty());
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase() { m_sample.window.reset(); }
 
     void startScreen()
     {

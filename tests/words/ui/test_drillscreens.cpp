@@ -8,8 +8,7 @@
 #include "media/ui/MovieHost.h"
 #include "words/ui/Drills.h"
 
-#include "ScriptedDialogs.h"
-#include "TestHelpers.h"
+#include "SampleWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,41 +23,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// How many pixels of an image are close to a colour.
-int pixelsNear(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
-                && qAbs(pixel.blue() - colour.blue()) < 40)
-                ++count;
-        }
-    }
-    return count;
-}
-
-QString screenshotFolder()
-{
-    const QString folder = QStringLiteral(CHENDU_BINARY_DIR) + u"/screenshots"_s;
-    QDir().mkpath(folder);
-    return folder;
-}
-
-} // namespace
-
 class TestDrillScreens : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_overlay;
-    std::unique_ptr<DataPaths> m_paths;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<Tfrm_Main> m_window;
+    SampleWindow m_sample;
+    Tfrm_Main *m_window = nullptr;
 
     Drills &drills() { return *dynamic_cast<Drills *>(m_window->drills); }
 
@@ -66,25 +36,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        if (!QFileInfo::exists(sampleDataRoot() + u"/Data/systxt/Set.ini"_s))
+        if (!SampleWindow::available())
             QSKIP("the sample content is not built (target sample_data)");
-        installFontSubstitutions();
-        m_paths = std::make_unique<DataPaths>(sampleDataRoot());
-        m_store = std::make_unique<SettingsStore>(*m_paths, m_overlay.path());
-        m_window = std::make_unique<Tfrm_Main>(*m_paths, m_dialogs, *m_store);
-        m_window->resize(1280, 760);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->Timer3.stop();
-        m_window->tim_hand.stop();
-        m_window->gradeChosen(1);
-        // 识字, first lesson: 天地人, six characters.
-        const QModelIndex book = m_window->catalogue().index(0, 0);
-        m_window->tv_mulu->setCurrentIndex(m_window->catalogue().index(0, 0, m_window->catalogue().index(1, 0, book)));
-        QVERIFY(m_window->state().lessonChars.size() >= 4);
+        QVERIFY(m_sample.open());
+        m_window = m_sample.window.get();
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase() { m_sample.window.reset(); }
 
     void screenshot_data()
     {

@@ -1,0 +1,74 @@
+#pragma once
+// The main window on the built sample content, at 一年级上册 → 识字 → 天地人,
+// for the tests that draw what a child sees into <build>/screenshots/.
+
+#include "app/Fonts.h"
+#include "app/Tfrm_Main.h"
+#include "content/DataPaths.h"
+
+#include "ScriptedDialogs.h"
+#include "TestHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+// How many pixels of an image are close to a colour.
+inline int pixelsNear(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                && qAbs(pixel.blue() - colour.blue()) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+inline QString screenshotFolder()
+{
+    const QString folder = QStringLiteral(CHENDU_BINARY_DIR) + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+struct SampleWindow
+{
+    QTemporaryDir overlay;
+    std::unique_ptr<DataPaths> paths;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<Tfrm_Main> window;
+
+    static bool available()
+    {
+        return QFileInfo::exists(sampleDataRoot() + QStringLiteral("/Data/systxt/Set.ini"));
+    }
+
+    // Opens the window and selects 天地人; false when that failed.
+    bool open()
+    {
+        installFontSubstitutions();
+        paths = std::make_unique<DataPaths>(sampleDataRoot());
+        store = std::make_unique<SettingsStore>(*paths, overlay.path());
+        window = std::make_unique<Tfrm_Main>(*paths, dialogs, *store);
+        window->resize(1280, 760);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        window->Timer3.stop();
+        window->tim_hand.stop();
+        window->gradeChosen(1);
+        const QModelIndex book = window->catalogue().index(0, 0);
+        window->tv_mulu->setCurrentIndex(window->catalogue().index(0, 0, window->catalogue().index(1, 0, book)));
+        return window->state().lessonChars.size() >= 4;
+    }
+};
