@@ -46,6 +46,15 @@ void select(Tfrm_Main &w, const QModelIndex &index)
     w.tv_mulu->setCurrentIndex(index);
 }
 
+// Shows the window, chooses the first grade and selects a lesson of book 1.
+void openFirstGrade(Shell &shell, int unit, int lesson)
+{
+    Tfrm_Main &w = *shell.window;
+    w.show();
+    shell.chooseGrade(1);
+    select(w, lessonNode(w, unit, lesson));
+}
+
 // Closes the next modal window once it shows, by `answer` (a button's text) or
 // by rejecting it; returns what it saw through `seen`.
 void answerNextModal(const QString &buttonText, QString *seenTitle = nullptr, QString *seenText = nullptr)
@@ -217,9 +226,7 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
-        w.show();
-        shell.chooseGrade(1);
-        select(w, lessonNode(w, 1, 0));
+        openFirstGrade(shell, 1, 0);
         w.tb_zcxxClick();
         QVERIFY(w.tb_zcxx->isChecked());
         shell.dialogs.shown.clear();
@@ -259,9 +266,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         Shell shell;
         Tfrm_Main &w = *shell.window;
-        w.show();
-        shell.chooseGrade(1);
-        select(w, lessonNode(w, 1, 0));
+        openFirstGrade(shell, 1, 0);
         StandInTest test(w.pnl_rszc);
         w.setLessonTestWindows(&test, nullptr);
         w.tbtestClick();
@@ -297,9 +302,7 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
-        w.show();
-        shell.chooseGrade(1);
-        select(w, lessonNode(w, 1, 0));
+        openFirstGrade(shell, 1, 0);
         StandInTest test(w.pnl_rszc);
         w.setLessonTestWindows(&test, nullptr);
         QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
@@ -356,9 +359,7 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
-        w.show();
-        shell.chooseGrade(1);
-        select(w, lessonNode(w, 1, 0));
+        openFirstGrade(shell, 1, 0);
         shell.dialogs.shown.clear();
         QString title;
         QString text;
