@@ -37,30 +37,39 @@ int iconAttribute(const pugi::xml_node &node, const char *name, int fallback)
     return IniFile::parseInteger(QString::fromUtf8(node.attribute(name).value())).value_or(fallback);
 }
 
-void addChildren(CatalogueItem &parentItem, const pugi::xml_node &node, int level)
+// False as soon as an element lies deeper than the catalogue allows; the
+// recursion never goes further than that.
+bool addChildren(CatalogueItem &parentItem, const pugi::xml_node &node, int level)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
+        if (level >= CatalogueModel::MaxDepth)
+            return false;
         auto item = std::make_unique<CatalogueItem>();
         const int levelIcon = std::min(level, 2);
         item->text = QString::fromUtf8(child.attribute("text").value());
         item->imageIndex = iconAttribute(child, "ImageIndex", levelIcon);
         item->selectedIndex = iconAttribute(child, "SelectedIndex", levelIcon);
         item->parent = &parentItem;
-        addChildren(*item, child, level + 1);
+        if (!addChildren(*item, child, level + 1))
+            return false;
         parentItem.children.push_back(std::move(item));
     }
+    return true;
 }
 
 } // namespace
 
-void CatalogueModel::XML2Tree(const pugi::xml_document &document)
+bool CatalogueModel::XML2Tree(const pugi::xml_document &document)
 {
     beginResetModel();
     m_root.children.clear();
-    addChildren(m_root, document.document_element(), 0);
+    const bool built = addChildren(m_root, document.document_element(), 0);
+    if (!built)
+        m_root.children.clear();
     endResetModel();
+    return built;
 }
 
 void CatalogueModel::clear()

@@ -34,10 +34,17 @@ public:
     explicit CatalogueModel(QObject *parent = nullptr);
     ~CatalogueModel() override;
 
+    // The deepest nesting a catalogue may have. Real catalogues have three
+    // levels (book, unit, lesson); a hand-made one may group a level or two
+    // more, so some slack is allowed. A file nested deeper is no catalogue a
+    // child could use, and refusing it keeps the tree building shallow.
+    static constexpr int MaxDepth = 8;
+
     // Clears the tree and builds it from the root element's children, depth
     // first. Elements without a numeric icon attribute get the icon of their
-    // level (book 0, unit 1, lesson 2).
-    void XML2Tree(const pugi::xml_document &document);
+    // level (book 0, unit 1, lesson 2). A document nested deeper than MaxDepth
+    // levels is a broken catalogue: false, and the tree stays empty.
+    bool XML2Tree(const pugi::xml_document &document);
     void clear();
 
     const CatalogueItem *item(const QModelIndex &index) const;
