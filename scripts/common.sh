@@ -24,6 +24,46 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The package manager's lock files; CHENDU_DPKG_LOCKS (paths separated by
+# spaces) replaces them, CHENDU_DPKG_LOCK_WAIT the longest wait in seconds.
+DPKG_LOCKS="${CHENDU_DPKG_LOCKS:-/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock}"
+
+# The process that holds a lock on the file, from /proc/locks (readable
+# without root, and it lists both the fcntl locks of apt and dpkg and flock
+# locks); nothing when the file is free.
+lock_holder() {
+  local file="$1" dev ino id
+  [ -e "$file" ] && [ -r /proc/locks ] || return 0
+  read -r dev ino < <(stat -L -c '%d %i' "$file") || return 0
+  id=$(printf '%02x:%02x:%s' $(( ((dev >> 8) & 0xfff) | ((dev >> 32) & ~0xfff) )) \
+                               $(( (dev & 0xff) | ((dev >> 12) & ~0xff) )) "$ino")
+  awk -v id="$id" '{ for (i = 1; i < NF; i++) if ($(i + 1) == id) { print $i; exit } }' /proc/locks
+}
+
+# Right after boot a desktop's own updater often holds the package manager:
+# wait for it (a few minutes at most) instead of failing at once.
+wait_for_dpkg_lock() {
+  local limit="${CHENDU_DPKG_LOCK_WAIT:-300}" polls=0 said="" file pid busy
+  while :; do
+    busy=""
+    for file in $DPKG_LOCKS; do
+      pid=$(lock_holder "$file")
+      if [ -n "$pid" ]; then busy="$file"; break; fi
+    done
+    [ -z "$busy" ] && return 0
+    local who="another process"
+    [ "$pid" -gt 0 ] 2>/dev/null && [ -r "/proc/$pid/comm" ] && who="$(cat "/proc/$pid/comm") ($pid)"
+    if [ "$polls" -ge $((limit * 5)) ]; then
+      stage "gave up after ${limit} s: $busy is still held by $who; let the other package manager finish (or close it) and try again" >&2
+      return 1
+    fi
+    [ -z "$said" ] && stage "waiting for the package manager: $busy is held by $who (at most ${limit} s)"
+    said=1
+    polls=$((polls + 1))
+    sleep 0.2
+  done
+}
+
 # Installs the missing ones of the given packages; quiet when all are there.
 ensure_packages() {
   local missing=() p
@@ -34,9 +74,12 @@ ensure_packages() {
   command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
   [ ${#missing[@]} -eq 0 ] && return 0
   stage "installing: ${missing[*]}"
+  wait_for_dpkg_lock || return 1
   local log
   log="$(mktemp)"
-  if ! { as_root apt-get update -qq && DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+  # apt itself waits a little too, should another one start in between.
+  if ! { as_root apt-get -o DPkg::Lock::Timeout=60 update -qq \
+         && DEBIAN_FRONTEND=noninteractive as_root apt-get -o DPkg::Lock::Timeout=60 install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     return 1
