@@ -5,6 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/chendu-ccache}"
 export CCACHE_BASEDIR="$ROOT"
+# The sounds the content compiler synthesised, kept beside the compiler cache.
+export CHENDU_SOUND_CACHE="${CHENDU_SOUND_CACHE:-$HOME/.cache/chendu-sounds}"
 
 # Everything the project needs on a fresh Debian 12 machine.
 PACKAGES=(

@@ -112,7 +112,7 @@ private:
         else if (keyword == u"要点")
             appendParagraph(currentLesson(keyword, number).keyPoints, value);
         else if (keyword == u"课文")
-            appendParagraph(currentLesson(keyword, number).text, value);
+            paragraph(value, number);
         else if (keyword == u"字")
             character(value, number);
         else if (keyword == u"词")
@@ -148,12 +148,12 @@ private:
         const qsizetype space = value.indexOf(u' ');
         if (space < 0)
             fail(line, QStringLiteral("读音应写成“词语 拼音”，例如 长大 zhǎng dà"));
-        const QString word = value.left(space);
+        const QString word = checkedWord(value.left(space), line, QStringLiteral("读音"));
         const QString reading = value.mid(space + 1).trimmed();
         const QString numbered = checkedReading(reading, line);
         if (numbered.count(u' ') + 1 != SplitCharacters(word).size())
             fail(line, QStringLiteral("“%1”的字数和音节数不一样").arg(word));
-        m_book.readings.append({word, reading});
+        m_book.readings.append({word, reading, line});
     }
 
     void unit(const QString &argument, const QString &value, int line)
@@ -185,7 +185,11 @@ private:
         if (value.isEmpty())
             fail(line, QStringLiteral("课没有标题"));
         m_keyLines.insert(key, line);
-        unit.lessons.append(LessonSource{number, value, {}, {}, {}, {}, line});
+        LessonSource lesson;
+        lesson.number = number;
+        lesson.title = value;
+        lesson.line = line;
+        unit.lessons.append(lesson);
     }
 
     void character(const QString &value, int line)
@@ -213,7 +217,7 @@ private:
         }
         if (fields.size() > 1) {
             for (const QString &word : splitList(fields.at(1)))
-                entry.examples.append(word == u"-" ? QString() : word);
+                entry.examples.append(word == u"-" ? QString() : checkedWord(word, line, QStringLiteral("组词")));
             if (entry.examples.size() > kMaxExamples)
                 fail(line, QStringLiteral("生字“%1”最多写三个组词").arg(entry.character));
         }
@@ -233,12 +237,27 @@ private:
     {
         LessonSource &lesson = currentLesson(QStringLiteral("词"), line);
         for (const QString &word : splitList(value)) {
-            for (const QString &character : SplitCharacters(word)) {
-                if (!IsHanCharacter(character))
-                    fail(line, QStringLiteral("词语“%1”里有不是汉字的“%2”").arg(word, character));
-            }
-            lesson.words.append(word);
+            lesson.words.append(checkedWord(word, line, QStringLiteral("词语")));
+            lesson.wordLines.append(line);
         }
+    }
+
+    void paragraph(const QString &value, int line)
+    {
+        LessonSource &lesson = currentLesson(QStringLiteral("课文"), line);
+        appendParagraph(lesson.text, value);
+        lesson.paragraphs.append({value, line});
+    }
+
+    // A word names its sound file, so it holds Chinese characters only: no
+    // letters, dots or slashes that could lead out of the sound folder.
+    static QString checkedWord(const QString &word, int line, const QString &kind)
+    {
+        for (const QString &character : SplitCharacters(word)) {
+            if (!IsHanCharacter(character))
+                fail(line, QStringLiteral("%1“%2”里有不是汉字的“%3”").arg(kind, word, character));
+        }
+        return word;
     }
 
     UnitSource &currentUnit(const QString &keyword, int line)

@@ -19,14 +19,23 @@ struct CharacterEntry
     int line = 0;
 };
 
+// A piece of source text and the line it was written on.
+struct SourceText
+{
+    QString text;
+    int line = 0;
+};
+
 struct LessonSource
 {
     int number = 0;
     QString title;
     QString keyPoints;
-    QString text;
+    QString text;                  // the paragraphs, one a line
+    QList<SourceText> paragraphs;  // the same with their lines
     QList<CharacterEntry> characters;
     QStringList words;
+    QList<int> wordLines;          // the line of each word
     int line = 0;
 };
 
@@ -44,6 +53,7 @@ struct WordReading
 {
     QString word;
     QString reading; // tone marks
+    int line = 0;
 };
 
 struct BookSource

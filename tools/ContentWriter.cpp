@@ -37,8 +37,13 @@ bool ContentWriter::begin(QString &error)
 
 bool ContentWriter::write(const QString &relative, const QByteArray &bytes, QString &error)
 {
-    const QString path = absolute(relative);
-    m_written.insert(QDir::cleanPath(path));
+    const QString path = QDir::cleanPath(absolute(relative));
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.contains(u'\\') || relative.contains(QChar(0))
+        || !path.startsWith(m_out + u'/') || path == m_out + u'/' + markerName()) {
+        error = QStringLiteral("“%1”不在输出文件夹 %2 里，不写").arg(relative, m_out);
+        return false;
+    }
+    m_written.insert(path);
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
         return true;

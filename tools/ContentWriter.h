@@ -15,6 +15,7 @@ public:
     // Refuses a folder whose "Data" was not made by this program.
     bool begin(QString &error);
 
+    // Refuses a path that leads outside the output folder.
     bool write(const QString &relative, const QByteArray &bytes, QString &error);
     bool copy(const QString &relative, const QString &source, QString &error);
 

@@ -1,10 +1,13 @@
 #pragma once
 // Pinyin as teachers write it (tone marks, ü) and as the speech synthesiser
-// reads it (tone numbers, v for ü: tiān -> tian1, lǜ -> lv4, men -> men5).
+// reads it (tone numbers, v for ü: tiān -> tian1, lǜ -> lv4, men -> men5), and
+// how a Chinese text is read aloud.
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+class PinyinDictionary;
 
 // One syllable with at most one tone mark, to the tone-number form; empty when
 // the syllable is not written in lower-case pinyin letters.
@@ -14,23 +17,57 @@ QString ToneNumberSyllable(const QString &syllable);
 // syllable is not valid pinyin.
 QString ToneNumberReading(const QString &reading);
 
-// What the synthesiser is given for a Chinese text: words and characters whose
-// readings are known become tone-number pinyin, punctuation becomes pauses,
-// anything else is passed on for the synthesiser to guess.
+// A character or word whose reading could not be settled.
+struct GuessedReading
+{
+    QString text;     // the character or word
+    QString spoken;   // what the synthesiser is given for it
+    QStringList known; // the readings it could have had (tone numbers)
+};
+
+struct SpokenText
+{
+    QString speech; // for the synthesiser: tone-number pinyin, "," for pauses
+    QList<GuessedReading> guessed;
+    // Lesson characters that the text reads through a word or a given
+    // reading: character -> readings met.
+    QHash<QString, QStringList> characterReadings;
+};
+
+// The readings of one book, in the order they win:
+// 1. words of two or more characters, longest first: the book's given
+//    readings (读音 lines), spoken exactly as written, then the dictionary's;
+// 2. a single character: the first reading of its entry in the lesson being
+//    read, its given reading, the one reading the book's entries give it, the
+//    dictionary's only reading; the particles 的 了 着 吗 呢 吧 啊 are neutral;
+//    a character whose readings differ only by a neutral tone takes the full
+//    tone, and one that is no particle the reading of nearly all its words;
+// anything else is a guess. Then 一 and 不 change tone by rule: 一 is yí before
+// a fourth (or neutral) tone, yì before the others, and keeps yī at a word's
+// end, in counting and after 第; 不 is bú before a fourth tone; both are
+// neutral between a repeated syllable (看一看, 好不好).
 class ReadingTable
 {
 public:
-    // A word or character with a given reading (tone-number form).
+    void setDictionary(const PinyinDictionary *dictionary) { m_dictionary = dictionary; }
+    // A given reading (tone-number form) of a word or character.
     void addWord(const QString &word, const QString &toneNumbers);
-    // A character met as a lesson entry; a character listed with different
-    // readings is not guessed.
+    // A character met as a lesson entry; one listed with different readings
+    // is left to the other rules.
     void addCharacter(const QString &character, const QString &toneNumbers);
 
-    QString speechText(const QString &text) const;
-    // True when every Chinese character of `text` has a known reading.
-    bool knowsAll(const QString &text) const;
+    // `lesson`: character -> first reading of the lesson's entries.
+    SpokenText read(const QString &text, const QHash<QString, QString> &lesson = {}) const;
+
+    QString speechText(const QString &text) const { return read(text).speech; }
+    bool knowsAll(const QString &text) const { return read(text).guessed.isEmpty(); }
 
 private:
+    struct Token;
+    bool wordAt(const QString &text, qsizetype at, Token &token) const;
+    Token characterToken(const QString &character, const QHash<QString, QString> &lesson) const;
+
+    const PinyinDictionary *m_dictionary = nullptr;
     QHash<QString, QString> m_words;
     QHash<QString, QString> m_characters; // empty value: ambiguous
     qsizetype m_longestWord = 1;

@@ -1,5 +1,6 @@
 #include "SoundFactory.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,10 @@ bool runTool(const QString &program, const QStringList &arguments, QString &erro
 
 bool makeSound(const SoundRecipe &recipe, const QString &target, QString &error)
 {
-    const QString wav = target + QStringLiteral(".part.wav");
+    // Two builds may share the cache: each makes its own part files and
+    // renames the finished sound into place.
+    const QString part = target + QStringLiteral(".part") + QString::number(QCoreApplication::applicationPid());
+    const QString wav = part + QStringLiteral(".wav");
     bool ok = false;
     if (recipe.kind == SoundRecipe::Kind::Speech) {
         ok = runTool(QStringLiteral("espeak-ng"),
@@ -52,7 +56,6 @@ bool makeSound(const SoundRecipe &recipe, const QString &target, QString &error)
         arguments += recipe.arguments;
         ok = runTool(QStringLiteral("sox"), arguments, error);
     }
-    const QString part = target + QStringLiteral(".part");
     if (ok && recipe.mp3) {
         ok = runTool(QStringLiteral("lame"),
                      {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"),
@@ -64,8 +67,8 @@ bool makeSound(const SoundRecipe &recipe, const QString &target, QString &error)
         ok = QFile::rename(wav, part);
     }
     if (ok) {
-        QFile::remove(target);
-        ok = QFile::rename(part, target);
+        // Another build may have put the same sound there meanwhile.
+        ok = QFile::rename(part, target) || QFile::exists(target);
         if (!ok)
             error = QStringLiteral("无法写入 %1").arg(target);
     }
