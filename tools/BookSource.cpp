@@ -117,6 +117,8 @@ private:
             character(value, number);
         else if (keyword == u"词")
             words(value, number);
+        else if (keyword == u"复习")
+            review(value, number);
         else
             fail(number, QStringLiteral("不认识的关键字“%1”").arg(keyword));
     }
@@ -239,6 +241,31 @@ private:
         for (const QString &word : splitList(value)) {
             lesson.words.append(checkedWord(word, line, QStringLiteral("词语")));
             lesson.wordLines.append(line);
+        }
+    }
+
+    // A review lesson lists characters taught earlier in the book; each gets
+    // a copy of its last entry before this lesson.
+    void review(const QString &value, int line)
+    {
+        LessonSource &lesson = currentLesson(QStringLiteral("复习"), line);
+        for (const QString &character : SplitCharacters(splitList(value).join(QString()))) {
+            const CharacterEntry *taught = nullptr;
+            for (const UnitSource &unit : std::as_const(m_book.units)) {
+                for (const LessonSource &earlier : unit.lessons) {
+                    if (&earlier == &lesson)
+                        break;
+                    for (const CharacterEntry &entry : earlier.characters) {
+                        if (entry.character == character)
+                            taught = &entry;
+                    }
+                }
+            }
+            if (!taught)
+                fail(line, QStringLiteral("复习的“%1”在本册前面的课里没有学过").arg(character));
+            CharacterEntry copy = *taught;
+            copy.reviewed = true;
+            lesson.characters.append(copy);
         }
     }
 

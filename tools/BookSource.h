@@ -16,7 +16,8 @@ struct CharacterEntry
     QStringList examples; // ZuCi1..3; an empty slot stays empty
     QString sentence;     // ZaoJu
     bool required = false; // bx_shengzi
-    int line = 0;
+    bool reviewed = false; // copied by a 复习 line from an earlier lesson
+    int line = 0;          // of its 字 line
 };
 
 // A piece of source text and the line it was written on.

@@ -270,6 +270,7 @@ public:
         m_checkOnly = true;
         for (const auto &[number, book] : m_books) {
             m_readings = readingTable(book);
+            checkEntries(book);
             forEachLesson(book, [&](const UnitSource &unit, const LessonSource &lesson, const QByteArray &) {
                 if (error.isEmpty())
                     addLessonSounds(book, unit, lesson, error);
@@ -381,6 +382,31 @@ private:
         return reading.speech;
     }
 
+    // One entry a character in a book, apart from the copies a review makes:
+    // two entries of one character tell the child two different things.
+    void checkEntries(const BookSource &book)
+    {
+        QHash<QString, int> firstLines;
+        forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &) {
+            for (const CharacterEntry &entry : lesson.characters) {
+                if (entry.reviewed)
+                    continue;
+                const auto first = firstLines.constFind(entry.character);
+                if (first == firstLines.constEnd()) {
+                    firstLines.insert(entry.character, entry.line);
+                    continue;
+                }
+                err() << QStringLiteral("%1:%2: 警告：“%3”在第 %4 行已有一条（复习学过的字请写“复习：”）")
+                             .arg(book.path)
+                             .arg(entry.line)
+                             .arg(entry.character)
+                             .arg(*first)
+                      << Qt::endl;
+                ++m_warningCount;
+            }
+        });
+    }
+
     // A lesson character whose text reads it, through its words, only in
     // another way than its first reading: the sound would say the wrong one.
     void checkFirstReadings(const BookSource &book, const LessonSource &lesson)
@@ -422,6 +448,7 @@ private:
     bool writeBook(const BookSource &book, QString &error)
     {
         m_readings = readingTable(book);
+        checkEntries(book);
         const QString n = QString::number(book.number);
         int lessons = 0;
         int characters = 0;
