@@ -24,14 +24,13 @@
 #define CHENDU_INSTALLED_SAMPLE "/usr/share/chendu/sample"
 #endif
 
-int runApplication(QApplication &app)
+QCommandLineOption describeProgram(QCommandLineParser &parser)
 {
     QApplication::setApplicationName(QStringLiteral("chendu"));
     QApplication::setApplicationDisplayName(QStringLiteral("晨读乐园"));
     QApplication::setApplicationVersion(QStringLiteral(CHENDU_VERSION));
     QApplication::setOrganizationName(QStringLiteral("chendu"));
 
-    QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("晨读乐园 — 小学语文同步学习与测试"));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -39,6 +38,13 @@ int runApplication(QApplication &app)
                                         QStringLiteral("The folder that holds the Data folder of the content."),
                                         QStringLiteral("DIR"));
     parser.addOption(dataOption);
+    return dataOption;
+}
+
+int runApplication(QApplication &app)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption dataOption = describeProgram(parser);
     parser.process(app);
 
     auto *translator = new QTranslator(&app);

@@ -741,6 +741,9 @@ void Tfrm_Main::gradeChosen(int book)
     const QString cataloguePath = BookXmlPath(m_paths, m_state.editionCode, u"unit"_s, book);
     QString error;
     m_catalogueDocument = m_cache.load(cataloguePath, &error);
+    // A catalogue the tree refuses (nested too deep) counts as broken.
+    if (m_catalogueDocument && FirstCatalogueLoad && !m_catalogue.XML2Tree(*m_catalogueDocument))
+        m_catalogueDocument = nullptr;
     if (!m_catalogueDocument) {
         m_dialogs.information(this, u"晨读乐园说明！"_s,
                               u"没有找到课文目录文件（或者是结构已经损坏）！\r"_s + QDir::toNativeSeparators(cataloguePath)
@@ -749,7 +752,6 @@ void Tfrm_Main::gradeChosen(int book)
     if (FirstCatalogueLoad) {
         FirstCatalogueLoad = false;
         if (m_catalogueDocument) {
-            m_catalogue.XML2Tree(*m_catalogueDocument);
             const QModelIndex first = m_catalogue.firstLesson();
             if (first.isValid())
                 tv_mulu->setCurrentIndex(first);
