@@ -28,7 +28,7 @@ as_root() {
 
 # The package manager's lock files; CHENDU_DPKG_LOCKS (paths separated by
 # spaces) replaces them, CHENDU_DPKG_LOCK_WAIT the longest wait in seconds.
-DPKG_LOCKS="${CHENDU_DPKG_LOCKS:-/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock}"
+DPKG_LOCKS="/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock"
 
 # The process that holds a lock on the file, from /proc/locks (readable
 # without root, and it lists both the fcntl locks of apt and dpkg and flock
@@ -48,7 +48,7 @@ wait_for_dpkg_lock() {
   local limit="${CHENDU_DPKG_LOCK_WAIT:-300}" polls=0 said="" file pid busy
   while :; do
     busy=""
-    for file in $DPKG_LOCKS; do
+    for file in ${CHENDU_DPKG_LOCKS:-$DPKG_LOCKS}; do
       pid=$(lock_holder "$file")
       if [ -n "$pid" ]; then busy="$file"; break; fi
     done

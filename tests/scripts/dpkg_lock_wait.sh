@@ -19,7 +19,6 @@ export CHENDU_DPKG_LOCKS="$dir/lock-frontend $dir/missing-lock $dir/lock"
 
 # Nothing held: no message, no wait.
 cases=$((cases + 1))
-DPKG_LOCKS="$CHENDU_DPKG_LOCKS"
 out=$(wait_for_dpkg_lock 2>&1); rc=$?
 [ $rc -eq 0 ] || fail "free locks: returned $rc"
 [ -z "$out" ] || fail "free locks: said \"$out\""
