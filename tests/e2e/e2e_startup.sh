@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program on the sample content on a virtual display, as a
 # family would: the grade chooser appears, "开始学习" builds the catalogue and
-# selects the first lesson (a pinyin lesson: the no-characters notice shows),
+# selects the first lesson (天地人, which has characters: no notice comes),
 # and the lesson menu stays on screen. Saves screenshots beside the build.
 # usage: e2e_startup.sh CHENDU SAMPLE_DATA OUT_DIR
 set -u
@@ -37,13 +37,14 @@ exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   import -window root "$OUT/e2e-grade-chooser.png"
   eval "$(xdotool getwindowgeometry --shell "$chooser")"
   xdotool mousemove $((X + 240)) $((Y + 192)) click 1
-  notice=$(wait_for "晨读乐园说明！" 30) || { echo "FAIL: no catalogue after the grade was chosen"; exit 1; }
-  echo "first lesson selected (no-characters notice)"
-  sleep 0.3
-  import -window root "$OUT/e2e-notice.png"
-  xdotool windowfocus --sync "$notice" key Return 2>/dev/null || xdotool key Return
-  for _ in $(seq 1 50); do xdotool search --name "晨读乐园说明！" >/dev/null 2>&1 || break; sleep 0.1; done
+  for _ in $(seq 1 300); do xdotool search --name "年级设置" >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool search --name "年级设置" >/dev/null 2>&1 && { echo "FAIL: the grade chooser stayed"; exit 1; }
+  echo "grade chosen, first lesson selected"
   sleep 1
+  if xdotool search --name "晨读乐园说明！" >/dev/null 2>&1; then
+    import -window root "$OUT/e2e-notice.png"
+    echo "FAIL: a notice came over the first lesson"; exit 1
+  fi
   kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended"; exit 1; }
   import -window root "$OUT/e2e-lesson-menu.png"
   echo "1 passed, 0 failed"

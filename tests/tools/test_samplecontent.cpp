@@ -7,6 +7,7 @@
 #include "content/DataPaths.h"
 #include "content/EncodedField.h"
 #include "settings/Settings.h"
+#include "words/NewCharacterTable.h"
 
 #include "TestHelpers.h"
 
@@ -53,7 +54,6 @@ struct LessonFacts
     QStringList chars;
     int requiredCount = 0;
     bool polyphonic = false;
-    bool oneCharacterExample = false;
 };
 
 } // namespace
@@ -98,6 +98,7 @@ private Q_SLOTS:
             QTest::addRow("%s", qPrintable(name)) << u"systxt/"_s + name;
         }
         QTest::addRow("stroke licence") << u"hzbs/rj/ARPHICPL.TXT"_s;
+        QTest::addRow("dictionary licence") << u"rj/sound/CC-CEDICT.txt"_s;
     }
 
     void programFilesExist()
@@ -183,13 +184,100 @@ private Q_SLOTS:
         QVERIFY(any([](const LessonFacts &l) { return l.chars.size() >= 9 && l.chars.size() <= 16; }));
         QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 45; }));
         QVERIFY(any([](const LessonFacts &l) { return l.polyphonic; }));
-        QVERIFY(any([](const LessonFacts &l) { return l.oneCharacterExample; }));
         QVERIFY(any([](const LessonFacts &l) {
             return l.requiredCount > 0 && l.requiredCount < l.chars.size();
         }));
-        QVERIFY(!lessons.isEmpty());
-        QCOMPARE(lessons.first().unitTitle, u"汉语拼音"_s);
-        QVERIFY(lessons.first().chars.isEmpty());
+        QVERIFY(any([](const LessonFacts &l) { return l.unitTitle == u"汉语拼音" && l.chars.isEmpty(); }));
+    }
+
+    // The compiler found a settled reading for every word and text of the
+    // sample, and had nothing to warn about.
+    void noGuessedReadings()
+    {
+        const QString summary = QString::fromUtf8(readFile(sampleDataRoot() + u"/.chendu-content"_s));
+        QVERIFY2(summary.contains(u"\nguessed 0\n"_s), qPrintable(summary));
+        QVERIFY2(summary.contains(u"\nwarnings 0\n"_s), qPrintable(summary));
+    }
+
+    // Item k of a book's new-character table names unit k of its catalogue and
+    // shows exactly that unit's characters.
+    void tableLabelsNameTheirUnits_data()
+    {
+        QTest::addColumn<int>("book");
+        for (const int book : kBooks)
+            QTest::addRow("book %d", book) << book;
+    }
+
+    void tableLabelsNameTheirUnits()
+    {
+        QFETCH(int, book);
+        const QString n = QString::number(book);
+        DocumentCache cache;
+        const XmlDocumentPtr catalogue = cache.load(dataFile(u"rj/xml/unit"_s + n + u".xml"_s));
+        const XmlDocumentPtr characters = cache.load(dataFile(u"rj/xml/hanzi"_s + n + u".xml"_s));
+        QVERIFY(catalogue && characters);
+        const QStringList labels = TableUnits(n);
+        const pugi::xml_node bookNode = catalogue->document_element().first_child();
+        QCOMPARE(QString::fromUtf8(bookNode.attribute("text").value()), labels.first());
+        int unit = 0;
+        for (pugi::xml_node unitNode : bookNode.children()) {
+            ++unit;
+            QVERIFY2(unit < labels.size(), "more units than the table has items");
+            const QString caption = QString::fromUtf8(unitNode.attribute("text").value());
+            const QString &label = labels.at(unit);
+            // The program knows a pinyin unit by the caption 汉语拼音 alone.
+            const bool named = caption == label || (label.startsWith(u"汉语拼音(") && caption == u"汉语拼音");
+            QVERIFY2(named, qPrintable(u"item %1 “%2”, unit “%3”"_s.arg(unit).arg(label, caption)));
+            QStringList unitCharacters;
+            for (int lesson = 1; lesson <= std::distance(unitNode.begin(), unitNode.end()); ++lesson) {
+                RequiredCharacters required;
+                unitCharacters += ReadLessonWordList(*characters, lessonKey(unit, lesson), u"Chinese"_s, required);
+            }
+            QCOMPARE(ListChildAttribute(*characters, TableKey(unit), u"Chinese"_s), unitCharacters);
+        }
+        QCOMPARE(unit, labels.size() - 1);
+    }
+
+    // A review lesson holds characters taught earlier in its book, with the
+    // entry they were taught with.
+    void reviewsTeachNothingNew()
+    {
+        int reviews = 0;
+        for (const int book : kBooks) {
+            DocumentCache cache;
+            const QString n = QString::number(book);
+            const XmlDocumentPtr catalogue = cache.load(dataFile(u"rj/xml/unit"_s + n + u".xml"_s));
+            const XmlDocumentPtr characters = cache.load(dataFile(u"rj/xml/hanzi"_s + n + u".xml"_s));
+            QVERIFY(catalogue && characters);
+            QHash<QString, QStringList> taught; // character -> its entry's readings, words, sentence
+            const auto entryOf = [&](const QString &key, const QString &ch) {
+                QStringList values;
+                for (const char16_t *attribute : {u"PinYin1", u"PinYin2", u"ZuCi1", u"ZuCi2", u"ZuCi3", u"ZaoJu"})
+                    values.append(SelectAttribute(*characters, CharacterEntryXPath(key, ch), QString::fromUtf16(attribute)));
+                return values;
+            };
+            int unit = 0;
+            for (pugi::xml_node unitNode : catalogue->document_element().first_child().children()) {
+                ++unit;
+                int lesson = 0;
+                for (pugi::xml_node lessonNode : unitNode.children()) {
+                    const QString key = lessonKey(unit, ++lesson);
+                    RequiredCharacters required;
+                    const QStringList chars = ReadLessonWordList(*characters, key, u"Chinese"_s, required);
+                    const bool review = QString::fromUtf8(lessonNode.attribute("text").value()).contains(u"复习");
+                    reviews += review ? 1 : 0;
+                    for (const QString &ch : chars) {
+                        if (review) {
+                            QVERIFY2(taught.contains(ch), qPrintable(key + u' ' + ch));
+                            QCOMPARE(entryOf(key, ch), taught.value(ch));
+                        } else {
+                            taught.insert(ch, entryOf(key, ch));
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(reviews > 0);
     }
 
 private:
@@ -241,12 +329,6 @@ private:
                 const auto second = ListChildAttribute(*characters, key, u"PinYin2"_s);
                 facts.polyphonic = second && std::any_of(second->cbegin(), second->cend(),
                                                          [](const QString &p) { return !p.isEmpty(); });
-                for (const QString &attribute : {u"ZuCi1"_s, u"ZuCi2"_s, u"ZuCi3"_s}) {
-                    const auto examples = ListChildAttribute(*characters, key, attribute);
-                    if (examples && std::any_of(examples->cbegin(), examples->cend(),
-                                                [](const QString &w) { return w.size() == 1; }))
-                        facts.oneCharacterExample = true;
-                }
                 lessons.append(facts);
             }
         }

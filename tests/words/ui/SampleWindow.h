@@ -1,5 +1,5 @@
 #pragma once
-// The main window on the built sample content, at 一年级上册 → 识字 → 天地人,
+// The main window on the built sample content, at 一年级上册 → 识字(一) → 天地人,
 // for the tests that draw what a child sees into <build>/screenshots/.
 
 #include "app/Fonts.h"
@@ -68,7 +68,7 @@ struct SampleWindow
         window->tim_hand.stop();
         window->gradeChosen(1);
         const QModelIndex book = window->catalogue().index(0, 0);
-        window->tv_mulu->setCurrentIndex(window->catalogue().index(0, 0, window->catalogue().index(1, 0, book)));
+        window->tv_mulu->setCurrentIndex(window->catalogue().index(0, 0, window->catalogue().index(0, 0, book)));
         return window->state().lessonChars.size() >= 4;
     }
 };

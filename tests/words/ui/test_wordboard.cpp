@@ -514,7 +514,7 @@ private Q_SLOTS:
         w.gradeChosen(1);
         QApplication::processEvents(); // the splitter makes room for the tree
         const QModelIndex book = w.catalogue().index(0, 0);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book))); // 天地人
+        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(0, 0, book))); // 天地人
         QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
         QPushButton *di = nullptr;
         for (QPushButton *button : w.pnl_zc->findChildren<QPushButton *>()) {
