@@ -109,9 +109,7 @@ private Q_SLOTS:
 
     void book_data()
     {
-        QTest::addColumn<int>("book");
-        for (const int book : kBooks)
-            QTest::addRow("book %d", book) << book;
+        bookRows();
     }
 
     void book()
@@ -203,9 +201,7 @@ private Q_SLOTS:
     // shows exactly that unit's characters.
     void tableLabelsNameTheirUnits_data()
     {
-        QTest::addColumn<int>("book");
-        for (const int book : kBooks)
-            QTest::addRow("book %d", book) << book;
+        bookRows();
     }
 
     void tableLabelsNameTheirUnits()
@@ -281,6 +277,13 @@ private Q_SLOTS:
     }
 
 private:
+    static void bookRows()
+    {
+        QTest::addColumn<int>("book");
+        for (const int book : kBooks)
+            QTest::addRow("book %d", book) << book;
+    }
+
     void checkLessonEntries(const pugi::xml_document &characters, const QString &key, const QString &where)
     {
         RequiredCharacters required;
