@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,13 @@ constexpr int kFrameRate = 44100;
 constexpr int kFrameBytes = 4; // stereo, 16-bit
 // The sink's buffer: how long a stop, a seek or a rate change takes to be heard.
 constexpr int kBufferFrames = kFrameRate / 10;
+// Decoded frames held: the play position stays this far ahead of the decoder
+// (times the rate, up to four)...
+constexpr qint64 kAheadFrames = 2 * kFrameRate;
+// ...and the frames just played stay for a stop and a resume, as long as the
+// window stays under its size. A sound of up to that size is kept whole.
+constexpr qint64 kBehindFrames = 2 * kFrameRate;
+constexpr qint64 kWindowFrames = 10 * kFrameRate;
 
 QAudioFormat pcmFormat()
 {
@@ -27,6 +35,57 @@ QAudioFormat pcmFormat()
     format.setSampleFormat(QAudioFormat::Int16);
     return format;
 }
+
+qint64 frameAt(double frame)
+{
+    return qint64(std::floor(frame));
+}
+
+// A byte range of an open file as a device of its own, which the decoder
+// reads as it goes. Several of these may read one file in turn, one at a time.
+class FileRange : public QIODevice
+{
+public:
+    FileRange(QFile *file, qint64 offset, qint64 length, QObject *parent)
+        : QIODevice(parent)
+        , m_file(file)
+        , m_offset(offset)
+        , m_length(length)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_length; }
+    bool seek(qint64 pos) override
+    {
+        if (pos < 0 || pos > m_length || !QIODevice::seek(pos))
+            return false;
+        m_at = pos;
+        return true;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, m_length - m_at);
+        if (n <= 0)
+            return 0;
+        if (!m_file->seek(m_offset + m_at))
+            return -1;
+        const qint64 got = m_file->read(data, n);
+        if (got > 0)
+            m_at += got;
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile *m_file;
+    qint64 m_offset;
+    qint64 m_length;
+    qint64 m_at = 0;
+};
 
 } // namespace
 
@@ -70,19 +129,27 @@ bool SoundChannel::open(const QString &path, qint64 offset, qint64 length, Loopi
     free();
     if (path.isEmpty() || offset < 0 || length < 0 || QFileInfo(path).isDir())
         return false;
-    // Read here rather than by URL: the decoder is then indifferent to the
-    // letters in the path, Qt resources work, and a range is a slice.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || offset >= file.size() || !file.seek(offset))
+    // Opened here rather than handed over by URL: the decoder is then
+    // indifferent to the letters in the path, Qt resources work, and a range
+    // is a device of its own.
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || offset >= file->size())
         return false;
-    return load(length > 0 ? file.read(length) : file.readAll(), looping);
+    const qint64 rest = file->size() - offset;
+    m_rangeOffset = offset;
+    m_rangeLength = length > 0 ? qMin(length, rest) : rest;
+    m_file = std::move(file);
+    return load(looping);
 }
 
 bool SoundChannel::openData(const QByteArray &bytes, const QString &name)
 {
     remember(name, 0, 0, Looping::Once);
     free();
-    return load(bytes, Looping::Once);
+    if (bytes.isEmpty())
+        return false;
+    m_data = bytes;
+    return load(Looping::Once);
 }
 
 bool SoundChannel::playFile(const QString &path, qint64 offset, qint64 length, Looping looping)
@@ -93,88 +160,214 @@ bool SoundChannel::playFile(const QString &path, qint64 offset, qint64 length, L
     return true;
 }
 
-bool SoundChannel::load(const QByteArray &encoded, Looping looping)
+bool SoundChannel::load(Looping looping)
 {
-    if (encoded.isEmpty())
-        return false;
     m_looping = looping;
-    m_encoded = std::make_unique<QBuffer>();
-    m_encoded->setData(encoded);
-    m_encoded->open(QIODevice::ReadOnly);
-
-    m_decoder = std::make_unique<QAudioDecoder>();
-    m_decoder->setAudioFormat(pcmFormat());
-    m_decoder->setSourceDevice(m_encoded.get());
-    connect(m_decoder.get(), &QAudioDecoder::bufferReady, this, &SoundChannel::takeDecoded);
-    connect(m_decoder.get(), &QAudioDecoder::finished, this, [this] {
-        takeDecoded();
-        m_decoded = true;
-    });
-    connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [this] {
-        // Not a sound (nothing decoded): silence. A cut-off sound plays what
-        // could be decoded.
-        m_decoded = true;
-        if (m_pcm.isEmpty()) {
-            m_loaded = false;
-            m_active = false;
-            stopSink();
-        }
-    });
     m_loaded = true;
-    m_decoder->start();
+    startPass(0);
     return true;
 }
 
-void SoundChannel::takeDecoded()
+void SoundChannel::startPass(qint64 firstFrame)
 {
-    while (m_decoder && m_decoder->bufferAvailable()) {
-        const QAudioBuffer buffer = m_decoder->read();
-        if (buffer.format() == pcmFormat())
-            m_pcm.append(buffer.constData<char>(), buffer.byteCount());
+    stopDecoding();
+    const int pass = ++m_pass;
+    m_passStart = firstFrame;
+    m_passDone = false;
+    if (m_pcm.isEmpty())
+        m_first = firstFrame;
+
+    m_decoder = std::make_unique<QAudioDecoder>();
+    // The device belongs to the decoder, which stops before its children go.
+    QIODevice *source = nullptr;
+    if (m_file) {
+        source = new FileRange(m_file.get(), m_rangeOffset, m_rangeLength, m_decoder.get());
+    } else {
+        auto *buffer = new QBuffer(m_decoder.get());
+        buffer->setData(m_data);
+        buffer->open(QIODevice::ReadOnly);
+        source = buffer;
     }
+    m_decoder->setAudioFormat(pcmFormat());
+    m_decoder->setSourceDevice(source);
+    // The decoder waits while its few buffers are not taken: that keeps it
+    // only a little ahead of the play position.
+    connect(m_decoder.get(), &QAudioDecoder::bufferReady, this, [this, pass] {
+        if (pass == m_pass)
+            pull();
+    });
+    connect(m_decoder.get(), &QAudioDecoder::finished, this, [this, pass] {
+        if (pass == m_pass)
+            passEnded(false);
+    });
+    connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, [this, pass] {
+        if (pass == m_pass)
+            passEnded(true);
+    });
+    m_decoder->start();
+}
+
+void SoundChannel::stopDecoding()
+{
+    if (m_decoder) {
+        m_decoder->disconnect(this);
+        m_decoder->stop();
+        m_decoder.reset();
+    }
+    m_passDone = true;
+}
+
+qint64 SoundChannel::aheadFrames() const
+{
+    return qint64(double(kAheadFrames) * std::clamp(m_rate, 1.0, 4.0));
+}
+
+qint64 SoundChannel::behindFrames() const
+{
+    return qMax<qint64>(kBehindFrames, qint64(2 * kBufferFrames * m_rate));
+}
+
+void SoundChannel::pull()
+{
+    while (m_decoder && !m_passDone && m_decoder->bufferAvailable()
+           && decodedTo() < frameAt(m_frame) + aheadFrames())
+        append(m_decoder->read());
+    startSinkWhenReady();
+}
+
+void SoundChannel::append(const QAudioBuffer &buffer)
+{
+    if (buffer.format() != pcmFormat() || buffer.frameCount() <= 0)
+        return;
+    m_anyDecoded = true;
+    const qint64 frames = buffer.frameCount();
+    const qint64 keepFrom = frameAt(m_frame) - behindFrames();
+    if (decodedTo() + frames <= keepFrom) {
+        // Before the play position (decoding towards a new position): dropped.
+        m_first = decodedTo() + frames;
+        m_pcm.clear();
+        return;
+    }
+    m_pcm.append(buffer.constData<char>(), buffer.byteCount());
+    // Let go of what was played long ago, a few seconds at a time.
+    if (heldFrames() > kWindowFrames && keepFrom > m_first) {
+        const qint64 drop = qMin(keepFrom - m_first, heldFrames());
+        m_pcm.remove(0, drop * kFrameBytes);
+        m_first += drop;
+    }
+}
+
+void SoundChannel::passEnded(bool failed)
+{
+    if (failed && !m_anyDecoded) {
+        // Not a sound: silence. (A cut-off sound plays what could be decoded.)
+        m_loaded = false;
+        m_active = false;
+        stopSink();
+        return;
+    }
+    m_passDone = true;
+    m_total = decodedTo() - m_passStart;
+    m_whole = m_passStart == 0 && m_first == 0;
+    if (m_looping == Looping::Forever && !m_whole && m_total > 0) {
+        // The next time round is decoded now, so that it follows without a
+        // break; not from inside the decoder's own signal.
+        QTimer::singleShot(0, this, [this, pass = m_pass] {
+            if (pass == m_pass && m_loaded)
+                startPass(decodedTo());
+        });
+    }
+    startSinkWhenReady();
+}
+
+void SoundChannel::seekFrame(double frame)
+{
+    if (m_looping == Looping::Forever && m_total > 0)
+        frame = std::fmod(frame, double(m_total));
+    m_frame = qMax(frame, 0.0);
+    m_reachedEnd = false;
+    m_tailFrames = 0;
+    if (!m_whole && frameAt(m_frame) < m_first) {
+        m_pcm.clear();
+        startPass(0);
+    }
+    // The decoder may be waiting for its buffers to be taken.
+    pull();
+}
+
+void SoundChannel::turnLoop()
+{
+    // The play position passes the end of a looping sound that is not held
+    // whole: the next pass's frames, which follow on, become the start.
+    const qint64 total = m_total;
+    m_frame -= double(total);
+    m_first -= total;
+    m_passStart -= total;
+    if (m_frame >= double(total) || frameAt(m_frame) < m_first)
+        seekFrame(m_frame);
 }
 
 void SoundChannel::play(bool restart)
 {
     if (!m_loaded)
         return;
-    if (restart || m_reachedEnd) {
-        m_frame = 0;
-        m_reachedEnd = false;
-    }
+    if (restart || m_reachedEnd)
+        seekFrame(0);
     if (m_active)
         return;
     m_active = true;
-    startSink();
+    pull();
 }
 
 void SoundChannel::stop()
 {
     if (!m_active)
         return;
-    m_frame = heardFrame();
+    const double heard = heardFrame();
+    const bool looping = m_looping == Looping::Forever && m_total > 0;
     m_active = false;
-    m_reachedEnd = false;
     stopSink();
+    if (m_reachedEnd) {
+        m_frame = heard;
+        m_reachedEnd = false;
+    } else if (frameAt(heard) >= m_first && (heard >= 0 || !m_whole)) {
+        // Held. Just after a loop's turn the heard frame lies before 0: the
+        // end of the time before, which a sound not held whole still holds.
+        m_frame = heard;
+    } else {
+        seekFrame(heard < 0 && m_whole && looping ? heard + double(m_total) : heard);
+    }
 }
 
 void SoundChannel::free()
 {
     stopSink();
+    stopDecoding();
     m_active = false;
     m_loaded = false;
-    if (m_decoder) {
-        m_decoder->disconnect(this);
-        m_decoder->stop();
-        m_decoder.reset(); // before the buffer it reads
-    }
-    m_encoded.reset();
+    m_file.reset();
+    m_data.clear();
     m_pcm.clear();
-    m_decoded = false;
+    m_first = 0;
+    m_passStart = 0;
+    m_total = -1;
+    m_whole = false;
+    m_anyDecoded = false;
     m_reachedEnd = false;
     m_tailFrames = 0;
     m_frame = 0;
     m_rate = 1.0;
+}
+
+void SoundChannel::startSinkWhenReady()
+{
+    if (!m_active || m_sink)
+        return;
+    // Started once there is something to play, so that the sink's buffer
+    // does not begin with the silence of a decoder still getting ready.
+    const qint64 frame = frameAt(m_frame);
+    if (m_whole || m_passDone || (frame >= m_first && frame < decodedTo()))
+        startSink();
 }
 
 void SoundChannel::startSink()
@@ -218,10 +411,9 @@ void SoundChannel::onSinkState()
 
 qint64 SoundChannel::readFrames(char *data, qint64 maxSize)
 {
+    pull();
     const qint64 wanted = maxSize / kFrameBytes;
     auto *out = reinterpret_cast<qint16 *>(data);
-    const auto *in = reinterpret_cast<const qint16 *>(m_pcm.constData());
-    const qint64 total = totalFrames();
     qint64 n = 0;
     while (n < wanted) {
         if (m_reachedEnd) {
@@ -235,24 +427,35 @@ qint64 SoundChannel::readFrames(char *data, qint64 maxSize)
             m_tailFrames -= k;
             continue;
         }
-        if (m_frame >= double(total)) {
-            if (!m_decoded) {
-                // The decoder is behind: wait with silence, do not skip.
-                std::fill(out + 2 * n, out + 2 * wanted, qint16(0));
-                n = wanted;
-                break;
-            }
-            if (m_looping == Looping::Forever && total > 0) {
-                m_frame = std::fmod(m_frame, double(total));
+        if (m_total >= 0 && m_frame >= double(m_total)) {
+            if (m_looping == Looping::Forever && m_total > 0) {
+                if (m_whole)
+                    m_frame = std::fmod(m_frame, double(m_total));
+                else
+                    turnLoop();
                 continue;
             }
             m_reachedEnd = true;
             m_tailFrames = 2 * kBufferFrames;
             continue;
         }
+        const qint64 i = frameAt(m_frame);
+        if (i < m_first) {
+            seekFrame(m_frame); // not held any more (cannot happen while playing on)
+            continue;
+        }
+        if (i >= decodedTo()) {
+            pull();
+            if (i < decodedTo())
+                continue;
+            // The decoder is behind: wait with silence, do not skip.
+            std::fill(out + 2 * n, out + 2 * wanted, qint16(0));
+            n = wanted;
+            break;
+        }
         // Linear interpolation between neighbouring frames; the step is the rate.
-        const qint64 i = qint64(m_frame);
-        const qint64 j = qMin(i + 1, total - 1);
+        const auto *in = reinterpret_cast<const qint16 *>(m_pcm.constData()) - 2 * m_first;
+        const qint64 j = qMin(i + 1, decodedTo() - 1);
         const double t = m_frame - double(i);
         for (int c = 0; c < 2; ++c)
             out[2 * n + c] = qint16(std::lround(in[2 * i + c] * (1 - t) + in[2 * j + c] * t));
@@ -265,15 +468,13 @@ qint64 SoundChannel::readFrames(char *data, qint64 maxSize)
 double SoundChannel::heardFrame() const
 {
     if (m_reachedEnd)
-        return double(totalFrames());
+        return double(m_total);
     double frame = m_frame;
     if (m_sink) {
         const qint64 queued = (m_sink->bufferSize() - m_sink->bytesFree()) / kFrameBytes;
         frame -= double(queued) * m_rate;
     }
-    if (frame < 0)
-        frame = m_looping == Looping::Forever && totalFrames() > 0 ? frame + double(totalFrames()) : 0;
-    return qMax(frame, 0.0);
+    return frame;
 }
 
 bool SoundChannel::isActive() const
@@ -288,21 +489,23 @@ bool SoundChannel::isLoaded() const
 
 qint64 SoundChannel::position() const
 {
-    return m_loaded ? qint64(heardFrame() * 1000 / kFrameRate) : 0;
+    if (!m_loaded)
+        return 0;
+    double frame = heardFrame();
+    if (frame < 0) // just after a loop's turn: still the end of the time before
+        frame = m_looping == Looping::Forever && m_total > 0 ? frame + double(m_total) : 0;
+    return qint64(qMax(frame, 0.0) * 1000 / kFrameRate);
 }
 
 void SoundChannel::setPosition(qint64 ms)
 {
-    if (!m_loaded)
-        return;
-    m_frame = double(qMax<qint64>(ms, 0)) * kFrameRate / 1000;
-    m_reachedEnd = false;
-    m_tailFrames = 0;
+    if (m_loaded)
+        seekFrame(double(qMax<qint64>(ms, 0)) * kFrameRate / 1000);
 }
 
 qint64 SoundChannel::duration() const
 {
-    return m_loaded && m_decoded ? totalFrames() * 1000 / kFrameRate : 0;
+    return m_loaded && m_total >= 0 ? m_total * 1000 / kFrameRate : 0;
 }
 
 qreal SoundChannel::rate() const

@@ -13,9 +13,10 @@
 
 #include <memory>
 
+class QAudioBuffer;
 class QAudioDecoder;
 class QAudioSink;
-class QBuffer;
+class QFile;
 
 class SoundChannel : public QObject
 {
@@ -56,7 +57,8 @@ public:
 
     // Play position and length of the loaded sound in milliseconds, on the
     // sound's own time line (a range counts from its own start). position()
-    // is what is heard now; duration() is 0 until the sound is decoded.
+    // is what is heard now; duration() is 0 until the sound has been decoded
+    // to its end once (a short sound at once, a long one as it plays).
     qint64 position() const;
     void setPosition(qint64 ms);
     qint64 duration() const;
@@ -85,23 +87,50 @@ private:
     friend class Reader;
 
     void remember(const QString &source, qint64 offset, qint64 length, Looping looping);
-    bool load(const QByteArray &encoded, Looping looping);
-    void takeDecoded();
+    bool load(Looping looping);
+    void startPass(qint64 firstFrame);
+    void stopDecoding();
+    void pull();
+    void append(const QAudioBuffer &buffer);
+    void passEnded(bool failed);
+    void seekFrame(double frame);
+    void turnLoop();
+    void startSinkWhenReady();
     void startSink();
     void stopSink();
     void onSinkState();
     qint64 readFrames(char *data, qint64 maxSize);
-    qint64 totalFrames() const { return m_pcm.size() / 4; }
     double heardFrame() const;
+    qint64 heldFrames() const { return m_pcm.size() / 4; }
+    qint64 decodedTo() const { return m_first + heldFrames(); }
+    qint64 aheadFrames() const;
+    qint64 behindFrames() const;
 
-    // The sound is decoded from memory (GStreamer opens any path we can read,
-    // and ranges have no file) into 44.1 kHz stereo PCM, and fed to the sink
-    // through a resampler whose step is the rate.
-    std::unique_ptr<QBuffer> m_encoded;
+    // The sound is decoded as it plays into 44.1 kHz stereo PCM and fed to the
+    // sink through a resampler whose step is the rate. The channel holds a
+    // window of decoded frames around the play position; a sound short
+    // enough to fit the window is kept whole, so that it loops and seeks
+    // without decoding again. A position outside the window is reached by
+    // decoding again from the start (a "pass") and dropping what comes before
+    // it. Frames are counted from the sound's start, except that the frames
+    // of a looping sound's next pass follow on after its last frame until the
+    // play position turns over to them.
+    std::unique_ptr<QFile> m_file; // the sound file, or nothing for a sound in memory
+    qint64 m_rangeOffset = 0;
+    qint64 m_rangeLength = 0;
+    QByteArray m_data;             // a sound in memory
+
     std::unique_ptr<QAudioDecoder> m_decoder;
-    QByteArray m_pcm;
-    bool m_decoded = false;
+    int m_pass = 0;             // tells a finished pass's late signals apart
+    qint64 m_passStart = 0;     // where the current pass's first frame lands
+    bool m_passDone = false;    // the current pass reached the end of the sound
+    bool m_anyDecoded = false;  // some frames came out since the sound was loaded
     bool m_loaded = false;
+
+    QByteArray m_pcm;           // decoded frames from m_first on
+    qint64 m_first = 0;
+    qint64 m_total = -1;        // frames in the sound, once a pass reached its end
+    bool m_whole = false;       // m_pcm holds the whole sound from its first frame
 
     std::unique_ptr<Reader> m_reader;
     std::unique_ptr<QAudioSink> m_sink;

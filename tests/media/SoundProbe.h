@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <QtMath>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -25,17 +26,9 @@ namespace SoundProbe {
 constexpr int kRate = 44100;
 constexpr int kTimeout = 10000; // ms; generous, the server is shared
 
-// A mono 16-bit WAV: `silence` seconds of zeros, `tone` seconds of a sine at
-// `frequency` Hz at half of full scale, then `after` seconds of zeros.
-inline QByteArray wav(double silence, double tone, double frequency = 660.0, double after = 0)
+// A mono 16-bit WAV at kRate around the given samples.
+inline QByteArray wavOf(const QByteArray &pcm)
 {
-    const int silent = int(silence * kRate);
-    const int loud = int(tone * kRate);
-    QByteArray pcm((silent + loud + int(after * kRate)) * 2, '\0');
-    auto *samples = reinterpret_cast<qint16 *>(pcm.data());
-    for (int i = 0; i < loud; ++i)
-        samples[silent + i] = qToLittleEndian(qint16(16000 * std::sin(2 * M_PI * frequency * i / kRate)));
-
     QByteArray out;
     auto u32 = [&out](quint32 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 4); };
     auto u16 = [&out](quint16 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 2); };
@@ -52,6 +45,28 @@ inline QByteArray wav(double silence, double tone, double frequency = 660.0, dou
     out.append("data");
     u32(quint32(pcm.size()));
     return out + pcm;
+}
+
+// A mono 16-bit WAV: `silence` seconds of zeros, `tone` seconds of a sine at
+// `frequency` Hz at half of full scale, then `after` seconds of zeros.
+inline QByteArray wav(double silence, double tone, double frequency = 660.0, double after = 0)
+{
+    const int silent = int(silence * kRate);
+    const int loud = int(tone * kRate);
+    QByteArray pcm((silent + loud + int(after * kRate)) * 2, '\0');
+    auto *samples = reinterpret_cast<qint16 *>(pcm.data());
+    for (int i = 0; i < loud; ++i)
+        samples[silent + i] = qToLittleEndian(qint16(16000 * std::sin(2 * M_PI * frequency * i / kRate)));
+    return wavOf(pcm);
+}
+
+// The WAVs made by wav() played one after the other, as one WAV.
+inline QByteArray joined(std::initializer_list<QByteArray> wavs)
+{
+    QByteArray pcm;
+    for (const QByteArray &w : wavs)
+        pcm += w.mid(44);
+    return wavOf(pcm);
 }
 
 // The same sound encoded by lame (plain settings, as the content compiler
