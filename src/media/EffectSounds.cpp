@@ -1,13 +1,8 @@
 #include "EffectSounds.h"
 
-using namespace Qt::StringLiterals;
+#include "MediaResources.h"
 
-// The library is static: the resource object is only linked when something
-// calls its initialiser, and this must stand outside any namespace.
-static void initMediaResources()
-{
-    Q_INIT_RESOURCE(media);
-}
+using namespace Qt::StringLiterals;
 
 EffectSounds::EffectSounds(QObject *parent)
     : QObject(parent)
