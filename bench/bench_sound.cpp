@@ -11,6 +11,8 @@
 
 #include "media/SoundChannel.h"
 
+#include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -163,6 +165,47 @@ void LongReadingNearItsEnd(benchmark::State &state)
     playReading(state, (kReadingSeconds - 10) * 1000);
 }
 BENCHMARK(LongReadingNearItsEnd)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// The floor under the figures above: a tone already in memory, played by a
+// plain sink, to the ear. What the channels add is the difference.
+void ToneThroughPlainSink(benchmark::State &state)
+{
+    if (QMediaDevices::audioOutputs().isEmpty() || QMediaDevices::audioInputs().isEmpty()) {
+        state.SkipWithError("no sound server: start the one of scripts/test");
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(SoundProbe::kRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    QByteArray tone = SoundProbe::wav(0, 2.0).mid(44);
+    double total = 0;
+    for (auto _ : state) {
+        Ear ear;
+        if (!ear.start() || !waitFor([&] { return ear.listening(); })) {
+            state.SkipWithError("the loopback input does not listen");
+            return;
+        }
+        QBuffer source(&tone);
+        source.open(QIODevice::ReadOnly);
+        QAudioSink sink(QMediaDevices::defaultAudioOutput(), format);
+        sink.setBufferSize(SoundProbe::kRate / 10 * 2); // as a channel's
+        QElapsedTimer clock;
+        clock.start();
+        sink.start(&source);
+        const bool heard = waitFor([&] { return ear.heard(); });
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        sink.stop();
+        if (!heard) {
+            state.SkipWithError("the tone was not heard");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        total += ms;
+    }
+    state.counters["first_sound_ms"] = total / double(state.iterations());
+}
+BENCHMARK(ToneThroughPlainSink)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // Loads the decoder's libraries and connects to the server once, so that the
 // first iteration is not charged for it.
