@@ -20,6 +20,9 @@ PACKAGES=(
   xvfb xdotool imagemagick x11-utils poppler-utils
 )
 
+# The test build tree: sanitizers, the sample content, no benchmarks.
+TEST_BUILD_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DCHENDU_SANITIZE=ON -DCHENDU_SAMPLE=ON -DCHENDU_BENCH=OFF)
+
 stage() { printf '%s\n' "$*"; }
 
 as_root() {

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 #include "app/Fonts.h"
 #include "app/Tfrm_Main.h"
 #include "app/Tfrmsplash.h"

@@ -1,8 +1,6 @@
 #include "app/Tfrm_Main.h"
 
-#include "app/Dialogs.h"
 #include "app/ShellGeometry.h"
-#include "app/WordMode.h"
 #include "catalogue/LessonSelection.h"
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
@@ -15,12 +13,17 @@
 #include "media/Recorder.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
+#include "words/BoardLogic.h"
 #include "words/ui/Dictation.h"
 #include "words/ui/Drills.h"
 #include "words/ui/QuickMemorisation.h"
 #include "words/ui/Tfrm_shengzi.h"
 #include "words/ui/WordBoard.h"
+#include "words/ui/WordMode.h"
 
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
@@ -112,6 +115,48 @@ private:
     bool m_clicking = false;
 };
 
+// A mode button as a screen reader sees it: pressing or toggling it runs the
+// entry as a click does (a plain toggle would only press it down).
+class ModeButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ModeButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return button()->text().simplified();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (button()->isEnabled() && (name == pressAction() || name == toggleAction()))
+            button()->click();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+QAccessibleInterface *modeButtonAccessible(const QString &, QObject *object)
+{
+    if (auto *button = dynamic_cast<ModeButton *>(object))
+        return new ModeButtonAccessible(button);
+    return nullptr;
+}
+
 // A panel that paints one background colour.
 QWidget *makePanel(QWidget *parent, const QString &name, const QColor &colour)
 {
@@ -123,6 +168,34 @@ QWidget *makePanel(QWidget *parent, const QString &name, const QColor &colour)
     panel->setPalette(palette);
     return panel;
 }
+
+// What the windows may ask of the main window.
+class MainWindowRequests final : public ShellRequests
+{
+public:
+    explicit MainWindowRequests(Tfrm_Main &main)
+        : m_main(main)
+    {
+    }
+
+    QWidget *window() override { return &m_main; }
+    void showTimeText(const QString &text) override
+    {
+        QLabel *label = m_main.pnltime;
+        label->setText(text);
+        // Over the right end of the status bar.
+        const int barHeight = m_main.statusBar()->isVisible() ? m_main.statusBar()->height() : label->height();
+        label->move(m_main.width() - label->width() - 4, m_main.height() - barHeight + (barHeight - label->height()) / 2);
+        label->show();
+        label->raise();
+    }
+    void hideTimeText() override { m_main.pnltime->hide(); }
+    void setStatusLine(const QString &text) override { m_main.setStatusText(2, text); }
+    void showFullWindowStudy(QWidget *window) override { m_main.showFullWindowStudy(window); }
+
+private:
+    Tfrm_Main &m_main;
+};
 
 int numberOrZero(QStringView text)
 {
@@ -148,6 +221,11 @@ Tfrm_Main::Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &se
     , m_deferModes(deferModes)
 {
     initShellResources();
+    static const bool accessibleModeButtons = [] {
+        QAccessible::installFactory(modeButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleModeButtons);
     setObjectName(u"frm_Main"_s);
     FormCreate();
 }
@@ -155,6 +233,15 @@ Tfrm_Main::Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &se
 Tfrm_Main::~Tfrm_Main()
 {
     qApp->removeEventFilter(this);
+    // A study window that goes now must not bring back a window half gone.
+    disconnect(m_fullWindowStudyGone);
+    if (m_fullWindowStudy)
+        m_fullWindowStudy->removeEventFilter(this);
+    // The windows and modes that hold the services go before the services.
+    delete m_newCharacterTable;
+    m_modeObjects.clear();
+    delete m_lessonInfo;
+    delete m_unitInfo;
 }
 
 void Tfrm_Main::FormCreate()
@@ -199,20 +286,22 @@ void Tfrm_Main::FormCreate()
     const auto [padProgram, padArguments] =
         HandwritingPad::command(m_settings.handWriteCommand, resolve(u"Data\\hand\\HandWrite.exe"_s));
     m_pad = new HandwritingPad(padProgram, padArguments, this);
-    m_lessonInfo = new Tfrm_LessonInfo(m_paths, m_dialogs, m_state, this);
     // Recording is offered when an input could be opened; the "ok" and
     // "wrong" sounds of the game are loaded once.
     recorder = new Recorder(this);
     m_state.recordingAvailable = recorder->available();
     effects = new EffectSounds(this);
-    m_unitInfo = new Tfrm_UnitInfo(m_paths, m_dialogs, m_state, this);
+    m_shellRequests = std::make_unique<MainWindowRequests>(*this);
+    m_services = std::unique_ptr<ShellServices>(new ShellServices{m_paths, m_dialogs, m_state, m_cache,
+                                                                  *WordSoundStream, *LessonSoundStream, *effects,
+                                                                  *recorder, *m_pad, *m_shellRequests});
+    m_lessonInfo = new Tfrm_LessonInfo(*m_services);
+    m_unitInfo = new Tfrm_UnitInfo(*m_services);
+    connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
 
     qApp->installEventFilter(this);
 
-    for (MovieHost *player : std::as_const(flashRight))
-        player->PutMovie(resolve(u"DATA\\systxt\\lose.txt"_s));
     m_state.currentCharSound.clear();
-    flash_laba->PutMovie(resolve(u"DATA\\systxt\\laba.swf"_s));
 
     FirstCatalogueLoad = true;
     tim_hand.start();
@@ -231,7 +320,7 @@ void Tfrm_Main::FormCreate()
 
 void Tfrm_Main::ensureModes()
 {
-    if (m_modesCreated)
+    if (m_modesCreated || !m_services)
         return;
     m_modesCreated = true;
     createModes();
@@ -239,19 +328,51 @@ void Tfrm_Main::ensureModes()
 
 void Tfrm_Main::createModes()
 {
-    auto listenAndWrite = std::make_unique<Dictation>(*this);
+    ShellServices &services = *m_services;
+    auto listenAndWrite = std::make_unique<Dictation>(services, pnl_wnnx);
     dictation = listenAndWrite.get();
     m_modeObjects.push_back(std::move(listenAndWrite));
-    auto wordBoard = std::make_unique<WordBoard>(*this);
+    auto wordBoard = std::make_unique<WordBoard>(services, BoardWidgets{flashbg, FlashPlay_Main, pnl_zc, pnl_title});
     board = wordBoard.get();
     m_modeObjects.push_back(std::move(wordBoard));
-    auto quickMemorisation = std::make_unique<QuickMemorisation>(*this);
+    auto quickMemorisation = std::make_unique<QuickMemorisation>(services, pnlmain);
     memorisation = quickMemorisation.get();
     m_modeObjects.push_back(std::move(quickMemorisation));
-    Tfrm_shengzi::attach(*this);
-    auto recognitionDrills = std::make_unique<Drills>(*this);
+    auto recognitionDrills =
+        std::make_unique<Drills>(services, pnl_rszc, DrillLayers{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry});
     drills = recognitionDrills.get();
     m_modeObjects.push_back(std::move(recognitionDrills));
+}
+
+Tfrm_shengzi *Tfrm_Main::newCharacterTable() const
+{
+    return m_newCharacterTable;
+}
+
+void Tfrm_Main::leaveWordModes()
+{
+    for (WordMode *mode : {board, drills, dictation, memorisation}) {
+        if (mode)
+            mode->leave();
+    }
+}
+
+void Tfrm_Main::openNewCharacterTable(int book)
+{
+    for (WordMode *mode : {board, drills, dictation, memorisation}) {
+        if (mode)
+            mode->pause();
+    }
+    if (!m_newCharacterTable) {
+        m_newCharacterTable = new Tfrm_shengzi(*m_services);
+        connect(m_newCharacterTable, &Tfrm_shengzi::closed, this, [this] {
+            for (WordMode *mode : {board, drills, dictation, memorisation}) {
+                if (mode)
+                    mode->resume();
+            }
+        });
+    }
+    m_newCharacterTable->showBook(QString::number(book));
 }
 
 void Tfrm_Main::createActions()
@@ -314,6 +435,12 @@ void Tfrm_Main::createActions()
         item->setData(book);
         item->setVisible(book > 6);
     }
+
+    // The popup menus read as large as the captions around them; their
+    // sub-menus are their children and take the same look.
+    for (QMenu *menu : {popset, pop_ceshi, popzclx, pmzhuanxiang, popshengzi})
+        menu->setStyleSheet(u"QMenu { font-family: '宋体'; font-size: 18px; }"
+                            "QMenu::item { padding: 7px 32px 7px 28px; }"_s);
 }
 
 QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hint, const QString &icon,
@@ -509,26 +636,6 @@ void Tfrm_Main::createLayers()
     pnl_kzry = makePanel(pnl_rszc, u"pnl_kzry"_s, Qt::black);
     pnl_tyby = makePanel(pnl_rszc, u"pnl_tyby"_s, Qt::black);
     pnl_wnnx = makePanel(pnl_rszc, u"pnl_wnnx"_s, Qt::black);
-    flash_laba = new MovieHost(pnl_wnnx);
-    flash_laba->setObjectName(u"flash_laba"_s);
-    flash_laba->setBackgroundColor(Qt::black);
-    flash_laba->resize(250, 250);
-    const QList<QWidget *> drillLayers{pnl_tyrz, pnl_kyrz, pnl_kzry, pnl_tyby};
-    for (int i = 0; i < 4; ++i) {
-        auto *player = new MovieHost(drillLayers[i]);
-        player->setObjectName(u"flash_right"_s + QString::number(i + 1));
-        player->resize(160, 160);
-        player->hide();
-        flashRight.append(player);
-    }
-
-    pnl_lianxu = makePanel(pnl_rszc, u"pnl_lianxu"_s, Qt::black);
-    pnl_lianxu->resize(185, 38);
-    pnl_lianxu->hide();
-    pro_hanzi = new QProgressBar(pnl_rszc);
-    pro_hanzi->setObjectName(u"pro_hanzi"_s);
-    pro_hanzi->setTextVisible(false);
-    pro_hanzi->hide();
 
     // Shared with the test and topic windows, which place it over the status bar.
     pnltime = new QLabel(u"计时开始"_s, this);
@@ -570,11 +677,8 @@ void Tfrm_Main::createStatusBar()
 void Tfrm_Main::createTimers()
 {
     const std::tuple<QTimer *, const char16_t *, int> timers[] = {
-        {&Timer3, u"Timer3", 500}, {&tim_hand, u"tim_hand", 1000}, {&tim_menu, u"tim_menu", 1000},
-        {&Timer1, u"Timer1", 1200}, {&Timer2, u"Timer2", 16},     {&Timer11, u"Timer11", 4000},
-        {&Timer21, u"Timer21", 16}, {&tim_tx, u"tim_tx", 8000},   {&Timer4, u"Timer4", 2700}};
+        {&Timer3, u"Timer3", 500}, {&tim_hand, u"tim_hand", 1000}, {&tim_menu, u"tim_menu", 1000}};
     for (const auto &[timer, name, interval] : timers) {
-        timer->setParent(this);
         timer->setObjectName(QString::fromUtf16(name));
         timer->setInterval(interval);
     }
@@ -633,8 +737,6 @@ void Tfrm_Main::layoutContent()
     const QRect panel = pnl_rszc->rect();
     for (QWidget *layer : {pnlrszc, pnlmain, pnl_info, pnl_tyrz, pnl_kyrz, pnl_kzry, pnl_tyby, pnl_wnnx})
         layer->setGeometry(panel);
-    pnl_lianxu->move(panel.width() - pnl_lianxu->width() - 20, 10);
-    pro_hanzi->setGeometry(0, panel.height() - 30, panel.width(), 30);
     pnl_zc->setGeometry(0, panel.height() - 90, panel.width(), 90);
     flashbg->setGeometry(BackgroundMovieRect(panel.size(), pnl_zc->isVisibleTo(pnlrszc) ? 90 : 0));
     flashbg->lower();
@@ -671,19 +773,38 @@ void Tfrm_Main::releaseGroup(QButtonGroup *group)
 
 void Tfrm_Main::showFullWindowStudy(QWidget *window)
 {
+    if (m_fullWindowStudy && m_fullWindowStudy != window) {
+        // The earlier one is forgotten; it no longer brings this window back.
+        m_fullWindowStudy->removeEventFilter(this);
+    }
+    disconnect(m_fullWindowStudyGone);
     m_fullWindowStudy = window;
     window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, [this] { show(); });
+    m_fullWindowStudyGone = connect(window, &QObject::destroyed, this, [this] {
+        m_fullWindowStudyGone = {};
+        m_fullWindowStudy = nullptr;
+        show();
+    });
     hide();
     window->show();
 }
 
+void Tfrm_Main::fullWindowStudyEnded()
+{
+    disconnect(m_fullWindowStudyGone);
+    if (m_fullWindowStudy)
+        m_fullWindowStudy->removeEventFilter(this);
+    m_fullWindowStudy = nullptr;
+    show();
+}
+
 bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_fullWindowStudy && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
-        m_fullWindowStudy = nullptr;
-        watched->removeEventFilter(this);
-        show();
+    if (watched == m_fullWindowStudy && m_fullWindowStudy) {
+        // Minimised, the study window is still open: the main window stays away.
+        const bool minimised = m_fullWindowStudy->isMinimized() || event->spontaneous();
+        if (event->type() == QEvent::Close || (event->type() == QEvent::Hide && !minimised))
+            fullWindowStudyEnded();
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -692,9 +813,6 @@ bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton)
             return true; // no context menu anywhere in the program
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton
-            && watched == FlashPlay_Main)
-            replayStrokeAnimation();
         break;
     }
     case QEvent::ContextMenu:
@@ -709,24 +827,12 @@ bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Tfrm_Main::replayStrokeAnimation()
-{
-    FlashPlay_Main->GotoFrame(0);
-    FlashPlay_Main->Play();
-    WordSoundStream->free();
-    const QString sound = m_paths.resolveName(QString(u"DATA\\" + m_state.editionCode + u"\\sound"),
-                                              m_state.currentCharSound, u".mp3");
-    if (!sound.isEmpty())
-        WordSoundStream->playFile(sound);
-}
-
 void Tfrm_Main::Timer3Timer()
 {
     Timer3.stop();
-    auto *chooser = new Tfrmjcsz(this);
+    auto *chooser = new Tfrmjcsz(*m_services);
     chooser->setAttribute(Qt::WA_DeleteOnClose, false);
     m_gradeChooser = chooser;
-    connect(chooser, &Tfrmjcsz::statusMessage, this, [this](const QString &text) { setStatusText(2, text); });
     m_state.currentBook = 1;
     chooser->exec();
     const int book = chooser->chosenBook();
@@ -826,10 +932,7 @@ void Tfrm_Main::mnu_ceshiclickClick(QAction *item)
         return;
     const int book = item->data().toInt();
     startPadWithFirstTest();
-    Timer11.stop();
-    Timer21.stop();
-    tim_tx.stop();
-    Timer1.stop();
+    leaveWordModes();
     LessonSoundStream->free();
     pnltime->hide();
     Q_EMIT paperChosen(book, item->text());
@@ -874,22 +977,18 @@ void Tfrm_Main::tv_muluChange(const QModelIndex &index)
 
 void Tfrm_Main::showNoCharactersNotice()
 {
-    Timer11.stop();
-    Timer21.stop();
-    tim_tx.stop();
+    leaveWordModes();
     if (!pnl_info->isVisible()) {
         m_dialogs.information(
             this, u"晨读乐园说明！"_s,
             u"您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它课文进行相关生字的学习与训练！"_s);
     }
     showOnlyLayer(pnl_info);
-    pro_hanzi->hide();
 }
 
 void Tfrm_Main::TBlessonClick()
 {
-    pnl_lianxu->hide();
-    pro_hanzi->hide();
+    leaveWordModes();
     releaseGroup(m_groupB);
     TBlesson->setChecked(true);
     hideLessonTests();
@@ -918,9 +1017,6 @@ void Tfrm_Main::TBlessonClick()
         flashbg->Play();
     LessonSoundStream->play(false);
 
-    Timer11.stop();
-    Timer21.stop();
-    tim_tx.stop();
     if (!pnlrszc->isVisible())
         showOnlyLayer(pnlrszc);
     layoutContent();
@@ -929,14 +1025,10 @@ void Tfrm_Main::TBlessonClick()
 
 void Tfrm_Main::tbtestClick()
 {
-    pnl_lianxu->hide();
-    pro_hanzi->hide();
+    leaveWordModes();
     pnl_title->hide();
     releaseGroup(m_groupB);
     pnltime->hide();
-    Timer11.stop();
-    Timer21.stop();
-    tim_tx.stop();
     LessonSoundStream->free();
     const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
     if (node && !node->children.empty()) {
@@ -946,7 +1038,7 @@ void Tfrm_Main::tbtestClick()
     hideLessonTests();
     tbtest->setChecked(true);
     pnltime->setText(u"计时开始"_s);
-    Q_EMIT modeEntered(u"lessonTest"_s);
+    Q_EMIT lessonTestRequested();
     // Only the window of the books other than 3 and 5 starts the pad by itself.
     if (m_state.currentBook != 3 && m_state.currentBook != 5)
         startPadWithFirstTest();
@@ -975,14 +1067,13 @@ void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
         }
     } else if (command == u"btnhanzi") {
         WordSoundStream->free();
-        const QString sound = m_paths.resolveName(QString(u"DATA\\" + m_state.editionCode + u"\\sound"),
-                                                  m_state.currentCharSound, u".mp3");
+        const QString sound = CharacterSoundFile(m_paths, m_state.editionCode, m_state.currentCharSound);
         if (!sound.isEmpty())
             WordSoundStream->playFile(sound);
     } else if (command == u"btnbkyd") {
         CnSpeedButton2Click();
     } else if (command == u"btnkwxx") {
-        Q_EMIT modeEntered(u"reader"_s);
+        Q_EMIT lessonReaderRequested();
     } else if (command == u"btnzcsj") {
         tb_zcsj->setChecked(true);
         tb_zcsjClick();
@@ -1116,14 +1207,11 @@ bool Tfrm_Main::checkHasCharacters()
 {
     if (!m_state.lessonChars.isEmpty())
         return true;
-    Timer11.stop();
-    Timer21.stop();
-    tim_tx.stop();
+    leaveWordModes();
     m_dialogs.information(
         this, u"晨读乐园说明！"_s,
         u"您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它课文进行相关生字的学习与训练！"_s);
     showOnlyLayer(pnl_info);
-    pro_hanzi->hide();
     return false;
 }
 
@@ -1141,13 +1229,8 @@ void Tfrm_Main::teardownForMode(QWidget *layer, QButtonGroup *releasedGroup)
     if (releasedGroup)
         releaseGroup(releasedGroup);
     hideLessonTests();
-    Timer11.stop();
-    tim_tx.stop();
-    if (layer != pnl_wnnx)
-        Timer21.stop();
+    leaveWordModes();
     LessonSoundStream->free();
-    pnl_lianxu->hide();
-    pro_hanzi->hide();
     pnl_title->hide();
     if (layer)
         showOnlyLayer(layer);
@@ -1211,7 +1294,6 @@ void Tfrm_Main::N18Click(QAction *item)
     teardownForMode(layers[drillItems.indexOf(item)], m_groupA);
     TB_zclx->setChecked(true);
     flashbg->LoadMovie(0, QString());
-    Timer11Tag = 0;
     if (drills)
         drills->enter(drillItems.indexOf(item));
 }
@@ -1238,7 +1320,6 @@ void Tfrm_Main::TB_listenAndWriteClick()
         return;
     teardownForMode(pnl_wnnx, nullptr);
     TB_listenAndWrite->setChecked(true);
-    Timer11Tag = 0;
     if (dictation)
         dictation->enter(0);
 }
@@ -1259,17 +1340,13 @@ void Tfrm_Main::N23Click()
         return;
     releaseGroup(m_groupA);
     pnl_title->hide();
-    pnl_lianxu->hide();
-    pro_hanzi->hide();
-    Timer11.stop();
-    Timer21.stop();
-    tim_tx.stop();
+    leaveWordModes();
     WordSoundStream->free();
     LessonSoundStream->free();
     hideLessonTests();
     showOnlyLayer(nullptr);
     tb_zxxx->setChecked(true);
-    Q_EMIT modeEntered(u"topics"_s);
+    Q_EMIT topicsRequested();
 }
 
 void Tfrm_Main::N26Click(QAction *item)
@@ -1282,20 +1359,7 @@ void Tfrm_Main::N26Click(QAction *item)
 
 void Tfrm_Main::MenuItem34Click()
 {
-    Q_EMIT modeEntered(u"pinyin"_s);
-}
-
-void Tfrm_Main::newCharacterTimers()
-{
-    Timer1.stop();
-    Timer3.stop();
-    Timer21.stop();
-    if (Timer11.isActive()) {
-        Timer11.stop();
-        Timer11Tag = 100;
-    } else {
-        Timer11Tag = 0;
-    }
+    Q_EMIT pinyinAnimationRequested();
 }
 
 void Tfrm_Main::TB_SzbClick()
@@ -1303,16 +1367,16 @@ void Tfrm_Main::TB_SzbClick()
     ensureModes();
     if (m_state.currentBook == 7 || TB_Szb->menu())
         return; // the button then carries the twelve-book menu
-    newCharacterTimers();
-    Q_EMIT modeEntered(u"shengzi:"_s + QString::number(m_state.currentBook));
+    Timer3.stop();
+    Q_EMIT newCharacterTableRequested(m_state.currentBook);
 }
 
 void Tfrm_Main::MenuItem12Click(QAction *item)
 {
     ensureModes();
     LessonSoundStream->free();
-    newCharacterTimers();
-    Q_EMIT modeEntered(u"shengzi:"_s + item->toolTip());
+    Timer3.stop();
+    Q_EMIT newCharacterTableRequested(item->data().toInt());
 }
 
 void Tfrm_Main::CnSpeedButton2Click()
@@ -1330,14 +1394,12 @@ void Tfrm_Main::startPadWithFirstTest()
 
 void Tfrm_Main::mnu_openPadClick()
 {
-    if (!m_pad->start()) {
-        m_dialogs.information(this, u"手写板启动失败！"_s,
-                              u"没有找到软件中的手写板！\r\r可能是软件安装不完整或手写板被删除的原因"_s);
-    }
+    if (!m_pad->start())
+        ShowPadStartFailure(m_dialogs, this);
 }
 
 void Tfrm_Main::mnu_padSettingsClick()
 {
-    Tfrm_showwrite window(m_settingsStore, *m_pad, this);
+    Tfrm_showwrite window(*m_services, m_settingsStore);
     runModal(&window);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The main window: toolbar, catalogue tree, content panel with the layers of
 // every mode, status bar and the shell's timers. It owns the program-wide
-// state (ProgramState) and the two shared sound channels, and routes the
-// toolbar and menus into the modes.
+// state (ProgramState), the two shared sound channels and the other shell
+// services every window is handed, and routes the toolbar and menus into the
+// modes: it keeps the layers' order and the entries' checks, and asks the mode
+// that was open to leave.
 
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/ProgramState.h"
@@ -18,6 +20,9 @@
 class DataPaths;
 class EffectSounds;
 class Recorder;
+class ShellRequests;
+struct ShellServices;
+class Tfrm_shengzi;
 class WordMode;
 class Dialogs;
 class HandwritingPad;
@@ -104,11 +109,7 @@ public:
     QWidget *pnl_kyrz = nullptr;
     QWidget *pnl_kzry = nullptr;
     QWidget *pnl_tyby = nullptr;
-    QWidget *pnl_lianxu = nullptr;
-    QProgressBar *pro_hanzi = nullptr;
     QWidget *pnl_wnnx = nullptr;
-    MovieHost *flash_laba = nullptr;
-    QList<MovieHost *> flashRight;   // flash_right1 … flash_right4
     QLabel *pnltime = nullptr;
     QWidget *pnl_shijuan = nullptr;
     QList<QLabel *> sbPanels;
@@ -116,12 +117,6 @@ public:
     QTimer Timer3;
     QTimer tim_hand;
     QTimer tim_menu;
-    QTimer Timer1;
-    QTimer Timer2;
-    QTimer Timer11;
-    QTimer Timer21;
-    QTimer tim_tx;
-    QTimer Timer4;
 
     SoundChannel *WordSoundStream = nullptr;
     SoundChannel *LessonSoundStream = nullptr;
@@ -141,19 +136,15 @@ public:
     // The per-lesson test windows (Tfrm_mkcy, and the variant of books 3 and 5).
     void setLessonTestWindows(LessonTestWindow *test, LessonTestWindow *variant);
 
-    // Quick memorisation reads this tag of Timer11: 100 while it is paused
-    // by the new-character table.
-    int Timer11Tag = 0;
-    int Timer4Tag = 0; // dictation: the item the pending second reading plays
-
     // The word modes, created by createModes(); null until they exist.
     WordMode *board = nullptr;
     WordMode *drills = nullptr;
     WordMode *dictation = nullptr;
     WordMode *memorisation = nullptr;
-    const DataPaths &dataPaths() const { return m_paths; }
-    Dialogs &dialogs() { return m_dialogs; }
-    DocumentCache &documentCache() { return m_cache; }
+    // The new-character table once it has been opened.
+    Tfrm_shengzi *newCharacterTable() const;
+    // What every window is handed; null when the start was aborted.
+    ShellServices *services() const { return m_services.get(); }
 
     // Entries and handlers.
     void TBlessonClick();
@@ -184,21 +175,24 @@ public:
     void gradeChosen(int book);
 
     // Shows a full-window study window (lesson reader, pinyin animation): the
-    // main window disappears while it is open and comes back when it closes.
+    // main window disappears while it is open and comes back when it closes
+    // or hides; minimising it keeps the main window away.
     void showFullWindowStudy(QWidget *window);
+    QWidget *fullWindowStudy() const { return m_fullWindowStudy; }
 
     // The movie-layer rule and the resize order of the shell.
     void layoutContent();
 
-    // A left press on the stroke player replays it and the character's sound.
-    void replayStrokeAnimation();
-
 Q_SIGNALS:
     // A paper of the comprehensive-test menu was chosen: its book and name.
     void paperChosen(int book, const QString &paper);
-    // A mode whose window comes with its own subsystem was entered after its
-    // checks and teardown: "lessonTest", "shengzi:<book>", "topics", "pinyin", "reader".
-    void modeEntered(const QString &mode);
+    // Entries whose windows come with their own subsystem, after their checks
+    // and teardown.
+    void lessonTestRequested();
+    void newCharacterTableRequested(int book);
+    void topicsRequested();
+    void pinyinAnimationRequested();
+    void lessonReaderRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -231,7 +225,11 @@ private:
     bool checkLessonChosen(const QString &caption);
     bool checkHasCharacters();
     bool checkTwoCharacters();
-    void newCharacterTimers();
+    // Every word mode lets go: timers stopped, borrowed things given back.
+    void leaveWordModes();
+    // The new-character table opens over the modes, which pause.
+    void openNewCharacterTable(int book);
+    void fullWindowStudyEnded();
     void startPadWithFirstTest();
     int runModal(QDialog *dialog);
     QString selectedUnitText() const;
@@ -255,6 +253,10 @@ private:
     QActionGroup *m_fontSizeGroup = nullptr;
     QPointer<Tfrmjcsz> m_gradeChooser;
     QPointer<QWidget> m_fullWindowStudy;
+    QMetaObject::Connection m_fullWindowStudyGone;
+    std::unique_ptr<ShellRequests> m_shellRequests;
+    std::unique_ptr<ShellServices> m_services;
+    QPointer<Tfrm_shengzi> m_newCharacterTable;
     HandwritingPad *m_pad = nullptr;
     Tfrm_LessonInfo *m_lessonInfo = nullptr;
     Tfrm_UnitInfo *m_unitInfo = nullptr;

@@ -37,6 +37,7 @@ bool ApplyLessonNode(ProgramState &state, const CatalogueModel &model, const QMo
     state.currentLesson = lesson->row() + 1;
     state.currentUnit = unit->row() + 1;
     state.lessonTitle = lesson->text;
+    state.pinyinLesson = unit->text == u"汉语拼音";
     state.lessonCaption = book->text + u"→【" + lesson->text + u"】";
     state.lessonKey = u"lesson" + QString::number(state.currentUnit) + twoDigits(state.currentLesson);
     state.lessonMediaCode = twoDigits(state.currentBook) + twoDigits(state.currentUnit) + twoDigits(state.currentLesson);
@@ -67,6 +68,13 @@ LessonSelectionResult SelectLesson(ProgramState &state, const CatalogueModel &mo
     const auto pinyin = chars ? ReadLessonWordList(cache, charactersPath, state.lessonKey, QStringLiteral("PinYin1"), required)
                               : std::nullopt;
     if (!chars || !pinyin) {
+        // The caption already names the new lesson: none of the old lesson's
+        // lists may stay beside it.
+        state.lessonChars.clear();
+        state.lessonCharPinyin.clear();
+        state.requiredChars.clear();
+        state.requiredCharPinyin.clear();
+        state.lessonWords.clear();
         result.outcome = LessonSelectionResult::Outcome::CharactersFailed;
         result.failedPath = charactersPath;
         return result;
@@ -78,6 +86,7 @@ LessonSelectionResult SelectLesson(ProgramState &state, const CatalogueModel &mo
     if (readWords) {
         const auto words = ListChildAttribute(cache, wordsPath, state.lessonKey, QStringLiteral("Chinese"));
         if (!words) {
+            state.lessonWords.clear();
             result.outcome = LessonSelectionResult::Outcome::WordsFailed;
             result.failedPath = wordsPath;
             return result;

@@ -16,8 +16,8 @@ struct LessonSelectionResult
     enum class Outcome {
         NotALesson,       // a book or unit node: nothing changed
         Selected,         // the selection and every list are set
-        CharactersFailed, // the characters file could not be read: lists kept
-        WordsFailed,      // the words file could not be read: characters set, words kept
+        CharactersFailed, // the characters file could not be read: every list emptied
+        WordsFailed,      // the words file could not be read: characters set, words emptied
     };
     Outcome outcome = Outcome::NotALesson;
     QString failedPath; // the file that could not be read

@@ -38,6 +38,8 @@ struct ProgramState
     QString lessonMediaCode;
     QString lessonTitle;
     QString lessonCaption;
+    // The chosen lesson belongs to the unit "汉语拼音": its board and drills differ.
+    bool pinyinLesson = false;
 
     QStringList lessonChars;
     QStringList lessonCharPinyin;

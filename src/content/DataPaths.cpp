@@ -94,3 +94,8 @@ QString DataPaths::locate(const QString &commandLineDir, const QString &applicat
         return applicationDir;
     return installedSampleDir;
 }
+
+QString CharacterSoundFile(const DataPaths &paths, const QString &editionCode, const QString &soundName)
+{
+    return paths.resolveName(QString(u"DATA\\" + editionCode + u"\\sound"), soundName, u".mp3");
+}

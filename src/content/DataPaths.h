@@ -50,3 +50,8 @@ private:
     QString m_root;
     mutable QHash<QString, Listing> m_listings;
 };
+
+// The sound of a character or word read by its name (a reading such as
+// "tiān", or a word): "DATA\\<edition>\\sound\\<name>.mp3", resolved as
+// resolveName() does (empty for an unsafe name).
+QString CharacterSoundFile(const DataPaths &paths, const QString &editionCode, const QString &soundName);

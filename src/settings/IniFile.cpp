@@ -227,22 +227,32 @@ QByteArray IniFile::toBytes() const
     return text.toUtf8();
 }
 
-bool IniFile::save(const QString &path) const
+bool IniFile::save(const QString &path, QString *error) const
 {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     const QFileInfo info(path);
     if (info.exists() && !mayWrite(info))
-        return false;
-    if (!QDir().mkpath(info.absolutePath()) || !mayWrite(QFileInfo(info.absolutePath())))
-        return false;
+        return fail(QStringLiteral("the file is read-only"));
+    if (!QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("its folder cannot be made"));
+    if (!mayWrite(QFileInfo(info.absolutePath())))
+        return fail(QStringLiteral("its folder is read-only"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(file.errorString());
     const QByteArray bytes = toBytes();
     if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 WritableIni::WritableIni(QString dataPath, QString overlayPath)
@@ -272,16 +282,24 @@ bool WritableIni::boolValue(QStringView section, QStringView key, bool defaultVa
     return intValue(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-bool WritableIni::write(QStringView section, QStringView key, const QString &value)
+bool WritableIni::write(QStringView section, QStringView key, const QString &value, QStringList *failures)
 {
+    const auto save = [failures](const IniFile &ini, const QString &path) {
+        QString reason;
+        if (ini.save(path, &reason))
+            return true;
+        if (failures)
+            failures->append(path + QStringLiteral(": ") + reason);
+        return false;
+    };
     IniFile updated = m_base;
     updated.setValue(section, key, value);
-    if (!m_dataPath.isEmpty() && updated.save(m_dataPath)) {
+    if (!m_dataPath.isEmpty() && save(updated, m_dataPath)) {
         m_base = std::move(updated);
         // The data file holds the value now; a stale copy must not shadow it.
         if (m_overlay.contains(section, key)) {
             m_overlay.setValue(section, key, value);
-            m_overlay.save(m_overlayPath);
+            save(m_overlay, m_overlayPath);
         }
         return true;
     }
@@ -289,7 +307,7 @@ bool WritableIni::write(QStringView section, QStringView key, const QString &val
         return false;
     IniFile overlay = m_overlay;
     overlay.setValue(section, key, value);
-    if (!overlay.save(m_overlayPath))
+    if (!save(overlay, m_overlayPath))
         return false;
     m_overlay = std::move(overlay);
     return true;

@@ -35,8 +35,9 @@ public:
     void setValue(QStringView section, QStringView key, const QString &value);
 
     QByteArray toBytes() const;
-    // Writes atomically (QSaveFile), creating the folder first.
-    bool save(const QString &path) const;
+    // Writes atomically (QSaveFile), creating the folder first. On failure
+    // `error` (when given) says why.
+    bool save(const QString &path, QString *error = nullptr) const;
 
     static std::optional<int> parseInteger(QStringView text);
 
@@ -68,8 +69,9 @@ public:
     bool boolValue(QStringView section, QStringView key, bool defaultValue) const;
     const IniFile &base() const { return m_base; }
 
-    // Writes one key; false when neither place could be written.
-    bool write(QStringView section, QStringView key, const QString &value);
+    // Writes one key; false when neither place could be written. Every file
+    // that could not be written is added to `failures` as "path: reason".
+    bool write(QStringView section, QStringView key, const QString &value, QStringList *failures = nullptr);
 
 private:
     QString m_dataPath;

@@ -96,9 +96,9 @@ std::optional<Settings> SettingsStore::load() const
     return s;
 }
 
-bool SettingsStore::writeHandWriteMode(const QString &mode)
+bool SettingsStore::writeHandWriteMode(const QString &mode, QStringList *failures)
 {
-    return m_ini.write(u"SoftBoot", u"Use_HandWrite", mode);
+    return m_ini.write(u"SoftBoot", u"Use_HandWrite", mode, failures);
 }
 
 bool SettingsStore::splashFullScreen(const DataPaths &paths)

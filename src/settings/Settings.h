@@ -54,7 +54,8 @@ public:
     std::optional<Settings> load() const;
 
     // Writes "SoftBoot"/"Use_HandWrite"; false when it could not be kept.
-    bool writeHandWriteMode(const QString &mode);
+    // Each file that could not be written is added to `failures` as "path: reason".
+    bool writeHandWriteMode(const QString &mode, QStringList *failures = nullptr);
 
     // "Data\self\Set.ini", "UserSet"/"bFullScreen" (default true): the splash size.
     static bool splashFullScreen(const DataPaths &paths);

@@ -7,6 +7,7 @@
 #include "content/XmlDocuments.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -90,3 +91,9 @@ struct WordBarStep
 };
 WordBarStep NextGroupStep(const QStringList &chars, const QString &firstCaption);
 WordBarStep PreviousGroupStep(const QStringList &chars, const QString &firstCaption);
+
+// Where the stroke player sits over the board movie, whose 576 × 304 stage is
+// shown whole and centred in a W × H player. `onChoice`: the placement used
+// when a character is chosen (top 73, 200 × 199) rather than on a resize
+// (top 69, 195 × 195). Integer arithmetic, rounding toward zero.
+QRect StrokePlayerRect(int width, int height, bool onChoice);

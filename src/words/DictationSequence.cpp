@@ -33,11 +33,6 @@ QString DictationList::soundName(int item) const
     return item >= 0 && item < soundNames.size() ? soundNames.at(item) : QString();
 }
 
-QString DictationSoundFile(const DataPaths &paths, const QString &editionCode, const QString &soundName)
-{
-    return paths.resolveName(QString(u"DATA\\" + editionCode + u"\\sound"), soundName, u".mp3");
-}
-
 DictationKind DictationKindOf(int number)
 {
     switch (number) {

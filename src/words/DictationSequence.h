@@ -31,10 +31,6 @@ struct DictationList
 };
 
 DictationList DictationListOf(const ProgramState &state, DictationKind kind);
-// The sound file of an item: "DATA\\" + EditionCode + "\\sound\\" + name + ".mp3".
-// Empty when the name is empty or not a single file name (such a name never
-// reaches the file system: it plays nothing).
-QString DictationSoundFile(const DataPaths &paths, const QString &editionCode, const QString &soundName);
 // A kind number outside 0..2 counts as kind 0.
 DictationKind DictationKindOf(int number);
 

@@ -1,5 +1,12 @@
 #include "app/ShellGeometry.h"
 #include "app/Tfrm_Main.h"
+#include <QAccessible>
+#include <QMenu>
+#include <QTreeView>
+#include "media/ui/MovieHost.h"
+#include "words/ui/Dictation.h"
+#include "words/ui/Drills.h"
+#include "words/ui/QuickMemorisation.h"
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
@@ -62,13 +69,21 @@ private Q_SLOTS:
         QVERIFY(w.Timer3.isActive());
         QCOMPARE(w.Timer3.interval(), 500);
         QVERIFY(w.tim_hand.isActive());
-        for (const QTimer *timer : {&w.tim_menu, &w.Timer1, &w.Timer2, &w.Timer11, &w.Timer21, &w.tim_tx, &w.Timer4})
+        auto &dictation = *dynamic_cast<Dictation *>(w.dictation);
+        auto &drills = *dynamic_cast<Drills *>(w.drills);
+        auto &memorisation = *dynamic_cast<QuickMemorisation *>(w.memorisation);
+        for (const QTimer *timer : {&w.tim_menu, &drills.Timer1, &drills.Timer2, &memorisation.Timer11,
+                                    &memorisation.Timer21, &dictation.tim_tx, &dictation.Timer4})
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-        QCOMPARE(w.tim_tx.interval(), 8000);
-        QCOMPARE(w.Timer4.interval(), 2700);
+        QCOMPARE(dictation.tim_tx.interval(), 8000);
+        QCOMPARE(dictation.Timer4.interval(), 2700);
+        QCOMPARE(drills.Timer1.interval(), 1200);
+        QCOMPARE(memorisation.Timer11.interval(), 4000);
         QVERIFY(w.FirstCatalogueLoad);
         QVERIFY(w.flashbg->moviePath().endsWith(u"Data/systxt/main.dat"_s));
-        QVERIFY(w.flash_laba->moviePath().endsWith(u"laba.swf"_s));
+        QVERIFY(dictation.flash_laba->moviePath().endsWith(u"laba.swf"_s));
+        for (MovieHost *player : std::as_const(drills.flashRight))
+            QVERIFY(player->moviePath().endsWith(u"lose.txt"_s));
         QCOMPARE(w.statusText(1), u"教材版本：《人民教育出版社》"_s);
         QCOMPARE(w.state().testLook.headingFontSize, 20);
         QCOMPARE(w.state().testLook.buttonFontSize, 18);
@@ -330,6 +345,7 @@ private Q_SLOTS:
         QVERIFY(study->isVisible());
         study->close();
         QVERIFY(w.isVisible());
+        QVERIFY(!w.fullWindowStudy());
 
         // A study window that is destroyed brings the main window back too.
         auto *other = new QWidget;
@@ -339,29 +355,66 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
     }
 
-    void strokePlayerPlacement_data()
+    void fullWindowStudyReplacedMinimisedOrOutlived()
     {
-        QTest::addColumn<QSize>("player");
-        QTest::addColumn<bool>("onChoice");
-        QTest::addColumn<QRect>("expected");
-        // Wide: the stage is as high as the player and centred across.
-        QTest::addRow("wide") << QSize(1000, 304) << false << QRect(212 + 29, 69, 195, 195);
-        QTest::addRow("wide, choice") << QSize(1000, 304) << true << QRect(212 + 29, 73, 200, 199);
-        // Tall: the stage is as wide as the player and centred down.
-        QTest::addRow("tall") << QSize(576, 904) << false << QRect(29, 300 + 69, 195, 195);
-        QTest::addRow("tall, choice") << QSize(576, 904) << true << QRect(29, 300 + 73, 200, 199);
-        // Integer arithmetic rounds toward zero.
-        QTest::addRow("odd wide") << QSize(1001, 500) << false
-                                  << QRect((1001 - 500 * 576 / 304) / 2 + 500 * 29 / 304, 500 * 69 / 304, 500 * 195 / 304,
-                                           500 * 195 / 304);
-        QTest::addRow("exact stage") << QSize(576, 304) << false << QRect(29, 69, 195, 195);
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        // Study window A is replaced by B while A still exists: A going away
+        // later must not bring the main window over B.
+        auto *first = new QWidget;
+        auto second = std::make_unique<QWidget>();
+        w.showFullWindowStudy(first);
+        w.showFullWindowStudy(second.get());
+        first->close();
+        delete first;
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.fullWindowStudy(), second.get());
+
+        // Minimised, B is still open: the main window stays away and B is remembered.
+        second->showMinimized();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.fullWindowStudy(), second.get());
+        second->showNormal();
+        second->close();
+        QVERIFY(w.isVisible());
+
+        // A study window that outlives the main window, or is its child, must
+        // not reach it while it is being destroyed (the sanitizers watch this).
+        auto *child = new QWidget(&w, Qt::Window);
+        w.showFullWindowStudy(child);
+        auto outliving = std::make_unique<QWidget>();
+        w.showFullWindowStudy(outliving.get());
+        shell.window.reset();
+        outliving.reset();
     }
-    void strokePlayerPlacement()
+
+    void popupMenusAreReadable()
     {
-        QFETCH(QSize, player);
-        QFETCH(bool, onChoice);
-        QFETCH(QRect, expected);
-        QCOMPARE(StrokePlayerRect(player.width(), player.height(), onChoice), expected);
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        for (QMenu *menu : {w.popset, w.pop_ceshi, w.popzclx, w.pmzhuanxiang, w.popshengzi, w.mnu_fontsize}) {
+            menu->ensurePolished();
+            QCOMPARE(menu->font().pixelSize(), 18);
+        }
+    }
+
+    void modeButtonsAnswerScreenReaders()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(1);
+        const QModelIndex book = w.catalogue().index(0, 0);
+        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book)));
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.tb_zcsj);
+        QVERIFY(button && button->actionInterface());
+        QCOMPARE(button->text(QAccessible::Name), u"字词速记"_s);
+        QVERIFY(!button->state().checked);
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(w.tb_zcsj->isChecked());
+        QVERIFY(w.pnlmain->isVisible());
+        QVERIFY(button->state().checked);
     }
 
     void backgroundMovieCutsSeventeenRows()

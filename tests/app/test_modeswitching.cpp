@@ -1,4 +1,6 @@
 #include "app/Tfrm_Main.h"
+#include "words/ui/QuickMemorisation.h"
+#include "words/ui/Tfrm_shengzi.h"
 #include "exams/ui/LessonTestWindow.h"
 #include "handwriting/HandwritingPad.h"
 #include "lesson/ui/InfoWindow.h"
@@ -146,7 +148,8 @@ private Q_SLOTS:
         select(w, lessonNode(w, 1, 0)); // a lesson with characters first
         select(w, lessonNode(w, unit, lesson));
         shell.dialogs.shown.clear();
-        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
+        QSignalSpy tests(&w, &Tfrm_Main::lessonTestRequested);
+        QSignalSpy topics(&w, &Tfrm_Main::topicsRequested);
 
         QToolButton *button = nullptr;
         QWidget *layer = nullptr;
@@ -181,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(shell.dialogs.shown[0].text, text);
         QCOMPARE(shell.dialogs.shown[0].icon, Dialogs::Icon::Information);
         QVERIFY(!button->isChecked());
-        QCOMPARE(entered.size(), 0);
+        QCOMPARE(tests.size() + topics.size(), 0);
         if (text.startsWith(u"您当前选择的课文"))
             QVERIFY(w.pnl_info->isVisible());
     }
@@ -305,10 +308,9 @@ private Q_SLOTS:
         openFirstGrade(shell, 1, 0);
         StandInTest test(w.pnl_rszc);
         w.setLessonTestWindows(&test, nullptr);
-        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
+        QSignalSpy entered(&w, &Tfrm_Main::lessonTestRequested);
         w.tbtestClick();
         QCOMPARE(entered.size(), 1);
-        QCOMPARE(entered[0][0].toString(), u"lessonTest"_s);
         test.show();
         shell.dialogs.shown.clear();
         w.TBlessonClick();
@@ -323,15 +325,29 @@ private Q_SLOTS:
         Shell shell;
         Tfrm_Main &w = *shell.window;
         shell.chooseGrade(1);
-        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
-        w.Timer11.start();
+        QSignalSpy entered(&w, &Tfrm_Main::newCharacterTableRequested);
+        auto &memorisation = *dynamic_cast<QuickMemorisation *>(w.memorisation);
+        memorisation.Timer11.start();
         w.TB_SzbClick();
-        QCOMPARE(w.Timer11Tag, 100);
-        QVERIFY(!w.Timer11.isActive());
-        QCOMPARE(entered.last()[0].toString(), u"shengzi:1"_s);
+        QCOMPARE(memorisation.Timer11Tag, 100);
+        QVERIFY(!memorisation.Timer11.isActive());
+        QCOMPARE(entered.last()[0].toInt(), 1);
+        QVERIFY(w.newCharacterTable() && w.newCharacterTable()->isVisible());
+        QCOMPARE(w.newCharacterTable()->TableBook, u"1"_s);
         w.MenuItem12Click(w.popshengzi->actions().at(9));
-        QCOMPARE(w.Timer11Tag, 0);
-        QCOMPARE(entered.last()[0].toString(), u"shengzi:10"_s);
+        QCOMPARE(memorisation.Timer11Tag, 0);
+        QCOMPARE(entered.last()[0].toInt(), 10);
+        QCOMPARE(w.newCharacterTable()->TableBook, u"10"_s);
+
+        // Closing the table starts a paused memorisation over.
+        w.newCharacterTable()->close();
+        QVERIFY(!memorisation.Timer11.isActive());
+        memorisation.Timer11.start();
+        w.TB_SzbClick();
+        QVERIFY(!memorisation.Timer11.isActive());
+        w.newCharacterTable()->close();
+        QVERIFY(memorisation.Timer11.isActive());
+        QCOMPARE(memorisation.Timer11Tag, 0);
     }
 
     void specialTopicsWithGradesFourToSix()
@@ -340,17 +356,16 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.show();
         shell.chooseGrade(7);
-        QSignalSpy entered(&w, &Tfrm_Main::modeEntered);
+        QSignalSpy entered(&w, &Tfrm_Main::topicsRequested);
         w.tb_zxxxClick();
         QCOMPARE(entered.size(), 1);
-        QCOMPARE(entered[0][0].toString(), u"topics"_s);
         QVERIFY(!w.TBlesson->isChecked());
         QVERIFY(!w.pnlrszc->isVisible());
 
         // With another catalogue the button only opens its menu.
         Shell first;
         first.chooseGrade(1);
-        QSignalSpy none(first.window.get(), &Tfrm_Main::modeEntered);
+        QSignalSpy none(first.window.get(), &Tfrm_Main::topicsRequested);
         first.window->tb_zxxxClick();
         QCOMPARE(none.size(), 0);
     }

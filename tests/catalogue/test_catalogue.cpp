@@ -42,6 +42,8 @@ class TestCatalogue : public QObject
 private:
     QTemporaryDir m_dir;
     CatalogueModel m_model;
+    // Watches the model for as long as it exists (it goes first).
+    QAbstractItemModelTester m_tester{&m_model, QAbstractItemModelTester::FailureReportingMode::QtTest};
 
     QModelIndex node(int unit, int lesson = -1) const
     {
@@ -63,7 +65,6 @@ private Q_SLOTS:
         DocumentCache cache;
         const XmlDocumentPtr document = cache.load(m_dir.path() + u"/Data/rj/xml/unit1.xml"_s);
         QVERIFY(document);
-        QAbstractItemModelTester tester(&m_model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_model.XML2Tree(*document);
     }
 
@@ -137,14 +138,14 @@ private Q_SLOTS:
         QCOMPARE(state.lessonMediaCode, u"070101"_s);
     }
 
-    void missingFilesKeepTheLists_data()
+    void missingFilesLeaveNoListOfAnotherLesson_data()
     {
         QTest::addColumn<bool>("withCharacters");
         QTest::addColumn<int>("outcome");
         QTest::addRow("no characters file") << false << int(LessonSelectionResult::Outcome::CharactersFailed);
         QTest::addRow("no words file") << true << int(LessonSelectionResult::Outcome::WordsFailed);
     }
-    void missingFilesKeepTheLists()
+    void missingFilesLeaveNoListOfAnotherLesson()
     {
         QFETCH(bool, withCharacters);
         QFETCH(int, outcome);
@@ -153,6 +154,8 @@ private Q_SLOTS:
             writeFile(dir.path(), u"Data/rj/xml/hanzi1.xml"_s, "<hanzi>" + entry("lesson201", u"天"_s, u"tiān"_s) + "</hanzi>");
         ProgramState state;
         state.lessonChars = QStringList{u"旧"_s};
+        state.lessonCharPinyin = QStringList{u"jiù"_s};
+        state.requiredChars = QStringList{u"旧"_s};
         state.lessonWords = QStringList{u"旧词"_s};
         state.lessonMediaCode = u"010101"_s;
         DocumentCache cache;
@@ -161,8 +164,12 @@ private Q_SLOTS:
         QVERIFY(result.failedPath.endsWith(withCharacters ? u"ciyu1.xml"_s : u"hanzi1.xml"_s));
         QCOMPARE(state.lessonKey, u"lesson201"_s); // the status line already shows the new lesson
         QCOMPARE(state.lessonMediaCode, u"010101"_s);
-        QCOMPARE(state.lessonWords, QStringList{u"旧词"_s});
-        QCOMPARE(state.lessonChars, withCharacters ? QStringList{u"天"_s} : QStringList{u"旧"_s});
+        // The new caption never stands beside the old lesson's lists.
+        QCOMPARE(state.lessonWords, QStringList());
+        QCOMPARE(state.lessonChars, withCharacters ? QStringList{u"天"_s} : QStringList());
+        QCOMPARE(state.lessonCharPinyin, withCharacters ? QStringList{u"tiān"_s} : QStringList());
+        if (!withCharacters)
+            QVERIFY(state.requiredChars.isEmpty());
     }
 };
 

@@ -190,6 +190,23 @@ private Q_SLOTS:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    void failedWritesSayWhereAndWhy()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.path(), u"Data/systxt/Set.ini"_s, "[Book]\r\n" + kPages);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        // The user folder cannot be made either: a file stands where its parent would be.
+        const QString blocker = writeFile(dir.path(), u"blocker"_s, "a file");
+        const QString overlay = blocker + u"/config"_s;
+        QStringList failures;
+        SettingsStore store(DataPaths(dir.path()), overlay);
+        QVERIFY(!store.writeHandWriteMode(u"1"_s, &failures));
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures[0], path + u": the file is read-only"_s);
+        QCOMPARE(failures[1], overlay + u"/Set.ini: its folder cannot be made"_s);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
     void missingFolderIsCreated()
     {
         QTemporaryDir dir;

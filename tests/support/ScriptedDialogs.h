@@ -2,7 +2,7 @@
 // The dialogs service of the window tests: records every dialog (caption, text,
 // icon) and answers from a queue (OK when the queue is empty).
 
-#include "app/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QList>
 

@@ -291,6 +291,30 @@ private Q_SLOTS:
             QCOMPARE(step.group, group);
         }
     }
+
+    void strokePlayerPlacement_data()
+    {
+        QTest::addColumn<QSize>("player");
+        QTest::addColumn<bool>("onChoice");
+        QTest::addColumn<QRect>("expected");
+        // Wide: the stage is as high as the player and centred across.
+        QTest::addRow("wide") << QSize(1000, 304) << false << QRect(241, 69, 195, 195);
+        QTest::addRow("wide, choice") << QSize(1000, 304) << true << QRect(241, 73, 200, 199);
+        // Tall: the stage is as wide as the player and centred down.
+        QTest::addRow("tall") << QSize(576, 904) << false << QRect(29, 369, 195, 195);
+        QTest::addRow("tall, choice") << QSize(576, 904) << true << QRect(29, 373, 200, 199);
+        // Integer arithmetic rounds toward zero: a 947.4 wide stage, 27 to its left.
+        QTest::addRow("odd wide") << QSize(1001, 500) << false << QRect(74, 113, 320, 320);
+        QTest::addRow("odd tall, choice") << QSize(700, 901) << true << QRect(35, 354, 243, 241);
+        QTest::addRow("exact stage") << QSize(576, 304) << false << QRect(29, 69, 195, 195);
+    }
+    void strokePlayerPlacement()
+    {
+        QFETCH(QSize, player);
+        QFETCH(bool, onChoice);
+        QFETCH(QRect, expected);
+        QCOMPARE(StrokePlayerRect(player.width(), player.height(), onChoice), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestBoardLogic)

@@ -243,7 +243,7 @@ private Q_SLOTS:
         writeFile(dir.path(), u"Data/RJ/Sound/tiān.mp3"_s, "x");
         writeFile(dir.path(), u"Data/RJ/Sound/qiu.mp3"_s, "x");
         const DataPaths paths(dir.path());
-        const QString file = DictationSoundFile(paths, u"rj"_s, name);
+        const QString file = CharacterSoundFile(paths, u"rj"_s, name);
         if (expected.isEmpty())
             QVERIFY2(file.isEmpty(), qPrintable(file));
         else

@@ -1,5 +1,7 @@
 #include "catalogue/ui/Tfrmjcsz.h"
 
+#include "platform/ui/ShellServices.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLinearGradient>
@@ -11,8 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-Tfrmjcsz::Tfrmjcsz(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+Tfrmjcsz::Tfrmjcsz(ShellServices &services)
+    : QDialog(services.shell.window(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_services(services)
 {
     setObjectName(u"frmjcsz"_s);
     setWindowTitle(u"年级设置——设置好后，请点击开始学习"_s);
@@ -72,7 +76,8 @@ void Tfrmjcsz::FormShow()
 {
     if (const QScreen *screen = this->screen())
         move(screen->geometry().center() - rect().center());
-    Q_EMIT statusMessage(u"精心制作，无任何广告，纯净平台！"_s);
+    // The status line while the chooser is open.
+    m_services.shell.setStatusLine(u"精心制作，无任何广告，纯净平台！"_s);
     m_book = 1;
     m_focusSink->setFocus();
 }

@@ -6,23 +6,20 @@
 
 class QComboBox;
 class QPushButton;
+struct ShellServices;
 
 class Tfrmjcsz final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Tfrmjcsz(QWidget *parent = nullptr);
+    explicit Tfrmjcsz(ShellServices &services);
 
     // 1, 3, 5 or 7 (7 stands for the grades 4 to 6 catalogue).
     int chosenBook() const { return m_book; }
 
     QComboBox *cmb_grade = nullptr;
     QPushButton *btnnext = nullptr;
-
-Q_SIGNALS:
-    // The message line the main window shows while the chooser is open.
-    void statusMessage(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -32,6 +29,7 @@ private:
     void FormShow();
     void btnnextClick();
 
+    ShellServices &m_services;
     int m_book = 1;
     QWidget *m_focusSink = nullptr;
 };

@@ -1,7 +1,11 @@
 #include "handwriting/ui/Tfrm_showwrite.h"
 
 #include "handwriting/HandwritingPad.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
 #include "settings/Settings.h"
+
+#include <QDebug>
 
 #include <QLabel>
 #include <QPainter>
@@ -9,10 +13,17 @@
 
 using namespace Qt::StringLiterals;
 
-Tfrm_showwrite::Tfrm_showwrite(SettingsStore &settings, HandwritingPad &pad, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+void ShowPadStartFailure(Dialogs &dialogs, QWidget *parent)
+{
+    dialogs.information(parent, u"手写板启动失败！"_s,
+                        u"没有找到软件中的手写板！\r\r可能是软件安装不完整或手写板被删除的原因"_s);
+}
+
+Tfrm_showwrite::Tfrm_showwrite(ShellServices &services, SettingsStore &settings)
+    : QDialog(services.shell.window(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_services(services)
     , m_settings(settings)
-    , m_pad(pad)
 {
     setObjectName(u"frm_showwrite"_s);
     setWindowTitle(u"手写板启动设置"_s);
@@ -48,18 +59,30 @@ Tfrm_showwrite::Tfrm_showwrite(SettingsStore &settings, HandwritingPad &pad, QWi
     connect(btn_yes, &QPushButton::clicked, this, &Tfrm_showwrite::btn_yesClick);
 }
 
+void Tfrm_showwrite::writeChoice(const QString &mode)
+{
+    QStringList failures;
+    m_settings.writeHandWriteMode(mode, &failures);
+    for (const QString &failure : std::as_const(failures))
+        qWarning().noquote() << u"chendu: the handwriting choice was not written to"_s << failure;
+}
+
 void Tfrm_showwrite::btn_noClick()
 {
-    m_settings.writeHandWriteMode(u"0"_s);
-    m_pad.close();
+    writeChoice(u"0"_s);
+    m_services.pad.close();
     accept();
 }
 
 void Tfrm_showwrite::btn_yesClick()
 {
-    m_settings.writeHandWriteMode(u"1"_s);
-    m_pad.start();
+    writeChoice(u"1"_s);
+    // Said as "打开手写板" says it, once the choice window is gone.
     accept();
+    if (!m_services.pad.start()) {
+        qWarning().noquote() << u"chendu: the handwriting pad could not be started"_s;
+        ShowPadStartFailure(m_services.dialogs, m_services.shell.window());
+    }
 }
 
 void Tfrm_showwrite::paintEvent(QPaintEvent *)

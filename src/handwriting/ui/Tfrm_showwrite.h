@@ -4,16 +4,23 @@
 
 #include <QDialog>
 
+class Dialogs;
 class HandwritingPad;
 class QPushButton;
 class SettingsStore;
+struct ShellServices;
+
+// "手写板启动失败！": the pad could not be started.
+void ShowPadStartFailure(Dialogs &dialogs, QWidget *parent);
 
 class Tfrm_showwrite final : public QDialog
 {
     Q_OBJECT
 
 public:
-    Tfrm_showwrite(SettingsStore &settings, HandwritingPad &pad, QWidget *parent = nullptr);
+    // A failed write of the choice keeps quiet on screen, as the program
+    // always has, but is written to the program's error output.
+    Tfrm_showwrite(ShellServices &services, SettingsStore &settings);
 
     QPushButton *btn_no = nullptr;  // 我不用鼠标写字
     QPushButton *btn_yes = nullptr; // 开启鼠标写字
@@ -24,7 +31,8 @@ protected:
 private:
     void btn_noClick();
     void btn_yesClick();
+    void writeChoice(const QString &mode);
 
+    ShellServices &m_services;
     SettingsStore &m_settings;
-    HandwritingPad &m_pad;
 };

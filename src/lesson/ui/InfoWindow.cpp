@@ -1,6 +1,8 @@
 #include "lesson/ui/InfoWindow.h"
 
-#include "app/Dialogs.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
+#include "catalogue/ProgramState.h"
 #include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
 #include "lesson/LessonInfo.h"
@@ -62,9 +64,9 @@ void InfoWindow::loadText()
     txt_LessonInfo->setPlainText(*text);
 }
 
-Tfrm_LessonInfo::Tfrm_LessonInfo(const DataPaths &paths, Dialogs &dialogs, const ProgramState &state, QWidget *parent)
-    : InfoWindow(paths, dialogs, 24, 3, parent)
-    , m_state(state)
+Tfrm_LessonInfo::Tfrm_LessonInfo(ShellServices &services)
+    : InfoWindow(services.paths, services.dialogs, 24, 3, services.shell.window())
+    , m_state(services.state)
 {
     setObjectName(u"frm_LessonInfo"_s);
     setWindowTitle(u"本课要点"_s);
@@ -86,9 +88,9 @@ void Tfrm_LessonInfo::beforeLoad()
     lbltitle->setText(u"　　　《"_s + m_state.lessonTitle + u"》课文要点"_s);
 }
 
-Tfrm_UnitInfo::Tfrm_UnitInfo(const DataPaths &paths, Dialogs &dialogs, const ProgramState &state, QWidget *parent)
-    : InfoWindow(paths, dialogs, 32, 4, parent)
-    , m_state(state)
+Tfrm_UnitInfo::Tfrm_UnitInfo(ShellServices &services)
+    : InfoWindow(services.paths, services.dialogs, 32, 4, services.shell.window())
+    , m_state(services.state)
 {
     setObjectName(u"frm_UnitInfo"_s);
     setWindowTitle(u"单元基础知识点归纳"_s);

@@ -9,6 +9,7 @@
 
 class DataPaths;
 class Dialogs;
+struct ShellServices;
 class QLabel;
 class QPlainTextEdit;
 struct ProgramState;
@@ -43,7 +44,7 @@ class Tfrm_LessonInfo final : public InfoWindow
     Q_OBJECT
 
 public:
-    Tfrm_LessonInfo(const DataPaths &paths, Dialogs &dialogs, const ProgramState &state, QWidget *parent = nullptr);
+    explicit Tfrm_LessonInfo(ShellServices &services);
 
 protected:
     QString filePath() const override;
@@ -59,7 +60,7 @@ class Tfrm_UnitInfo final : public InfoWindow
     Q_OBJECT
 
 public:
-    Tfrm_UnitInfo(const DataPaths &paths, Dialogs &dialogs, const ProgramState &state, QWidget *parent = nullptr);
+    explicit Tfrm_UnitInfo(ShellServices &services);
 
     // Set by the opener before the window is shown.
     QString SummaryBook;

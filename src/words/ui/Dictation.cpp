@@ -1,9 +1,11 @@
 #include "words/ui/Dictation.h"
 
-#include "app/Dialogs.h"
-#include "app/Tfrm_Main.h"
+#include "catalogue/ProgramState.h"
+#include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
 #include "words/ui/Tfrm_wnnx_list.h"
 
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -64,11 +67,14 @@ QPushButton *startButton(QWidget *parent, const QString &name, const QString &ca
 
 } // namespace
 
-Dictation::Dictation(Tfrm_Main &main)
-    : m_main(main)
-    , m_sequence(main.state().drillIndex)
+Dictation::Dictation(ShellServices &services, QWidget *layer)
+    : m_services(services)
+    , m_layer(layer)
+    , m_sequence(services.state.drillIndex)
 {
-    QWidget *layer = m_main.pnl_wnnx;
+    tim_tx.setObjectName(u"tim_tx"_s);
+    Timer4.setObjectName(u"Timer4"_s);
+    Timer4.setInterval(2700);
 
     // Two line breaks, each followed by two spaces, lift the text above the centre.
     lbl_wnnx_ready = new QLabel(u"小朋友，请准备好纸和笔！\n  \n  "_s, layer);
@@ -102,7 +108,7 @@ Dictation::Dictation(Tfrm_Main &main)
                              " selection-background-color: rgb(60,60,140); selection-color: yellow; }"_s);
     connect(cmb_timer, &QComboBox::currentIndexChanged, this, &Dictation::cmb_timerChange);
     m_interval = DictationInterval(cmb_timer->currentIndex());
-    m_main.tim_tx.setInterval(m_interval);
+    tim_tx.setInterval(m_interval);
 
     pnl_wnnx_main = new QWidget(layer);
     pnl_wnnx_main->setObjectName(u"pnl_wnnx_main"_s);
@@ -122,18 +128,22 @@ Dictation::Dictation(Tfrm_Main &main)
     prog_In->setStyleSheet(u"QProgressBar { background: rgb(32,32,32); border: 1px solid rgb(80,80,80); }"
                            "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                            " stop:0 rgb(140,230,120), stop:1 rgb(40,160,40)); }"_s);
-    m_main.flash_laba->setParent(pnl_wnnx_main);
-    m_main.flash_laba->resize(kSpeakerSize, kSpeakerSize);
-    m_main.flash_laba->show();
+    flash_laba = new MovieHost(pnl_wnnx_main);
+    flash_laba->setObjectName(u"flash_laba"_s);
+    flash_laba->setBackgroundColor(Qt::black);
+    flash_laba->resize(kSpeakerSize, kSpeakerSize);
+    flash_laba->PutMovie(m_services.paths.resolve(u"DATA\\systxt\\laba.swf"));
     pnl_wnnx_main->hide();
-    connect(m_main.flash_laba, &MovieHost::FSCommand, this, &Dictation::flash_labaHandleFSCommand);
+    connect(flash_laba, &MovieHost::FSCommand, this, &Dictation::flash_labaHandleFSCommand);
 
-    connect(&m_main.tim_tx, &QTimer::timeout, this, &Dictation::tim_txTimer);
-    connect(&m_main.Timer4, &QTimer::timeout, this, &Dictation::Timer4Timer);
-    connect(m_main.WordSoundStream, &SoundChannel::finished, this, [this] { setSpeakerPlaying(false); });
+    connect(&tim_tx, &QTimer::timeout, this, &Dictation::tim_txTimer);
+    connect(&Timer4, &QTimer::timeout, this, &Dictation::Timer4Timer);
+    connect(&m_services.wordSound, &SoundChannel::finished, this, [this] { setSpeakerPlaying(false); });
 
-    m_list = std::make_unique<Tfrm_wnnx_list>(m_main.dataPaths(), m_main.state(), *m_main.WordSoundStream,
-                                              m_main.tim_tx, &m_main);
+    // The list is a window of its own, owned here alone; it stands over the
+    // main window while it is open.
+    m_list = std::make_unique<Tfrm_wnnx_list>(m_services.paths, m_services.state, m_services.wordSound, tim_tx,
+                                              nullptr);
 }
 
 Dictation::~Dictation() = default;
@@ -142,32 +152,37 @@ void Dictation::enter(int)
 {
     m_enabledAtZero = false;
     showStartScreen();
-    for (QWidget *layer : {m_main.pnl_tyrz, m_main.pnl_kyrz, m_main.pnl_kzry, m_main.pnl_tyby, m_main.pnlrszc})
-        layer->hide();
     btn_wnnxshow();
+}
+
+void Dictation::leave()
+{
+    tim_tx.stop();
+    Timer4.stop();
 }
 
 void Dictation::showStartScreen()
 {
     pnl_wnnx_main->hide();
     // No word lists are read for the grades 4 to 6 catalogue.
-    btn_wnnx3->setVisible(m_main.state().currentBook != 7);
+    btn_wnnx3->setVisible(m_services.state.currentBook != 7);
 }
 
 bool Dictation::isRunning() const
 {
-    return m_main.pnl_wnnx->isVisibleTo(&m_main) && pnl_wnnx_main->isVisibleTo(&m_main);
+    // Relative to the window: a minimised window goes on reading.
+    return m_layer->isVisibleTo(m_layer->window()) && pnl_wnnx_main->isVisibleTo(m_layer);
 }
 
 void Dictation::btn_wnnxshow()
 {
-    const int w = m_main.pnl_wnnx->width();
-    const int h = m_main.pnl_wnnx->height();
-    if (pnl_wnnx_main->isVisibleTo(m_main.pnl_wnnx)) {
+    const int w = m_layer->width();
+    const int h = m_layer->height();
+    if (pnl_wnnx_main->isVisibleTo(m_layer)) {
         pnl_wnnx_main->setGeometry(0, 0, w, h);
         prog_In->setGeometry(0, h - kProgressHeight, w, kProgressHeight);
         lbl_wnnx_state->setGeometry(0, h - kProgressHeight - kStateHeight, w, kStateHeight);
-        m_main.flash_laba->setGeometry((w - kSpeakerSize) / 2, (h - kStateHeight - kProgressHeight - kSpeakerSize) / 2,
+        flash_laba->setGeometry((w - kSpeakerSize) / 2, (h - kStateHeight - kProgressHeight - kSpeakerSize) / 2,
                                        kSpeakerSize, kSpeakerSize);
         return;
     }
@@ -200,10 +215,10 @@ void Dictation::btn_wnnx3Click()
 
 void Dictation::startDictation(DictationKind kind)
 {
-    const ProgramState &state = m_main.state();
+    const ProgramState &state = m_services.state;
     const DictationMessage refusal = DictationStartRefusal(state, kind);
     if (!refusal.isEmpty()) {
-        m_main.dialogs().information(&m_main, refusal.caption, refusal.text);
+        m_services.dialogs.information(m_services.shell.window(), refusal.caption, refusal.text);
         return;
     }
     m_sequence.start(kind, DictationListOf(state, kind));
@@ -212,19 +227,19 @@ void Dictation::startDictation(DictationKind kind)
     btn_wnnxshow();
     m_enabledAtZero = false;
     tingxie();
-    if (m_interval != 0 && pnl_wnnx_main->isVisibleTo(m_main.pnl_wnnx))
-        m_main.tim_tx.start();
+    if (m_interval != 0 && pnl_wnnx_main->isVisibleTo(m_layer))
+        tim_tx.start();
 }
 
 void Dictation::tingxie()
 {
-    const DictationReading reading = m_sequence.tingxie(m_main.state().lessonCaption);
+    const DictationReading reading = m_sequence.tingxie(m_services.state.lessonCaption);
     playItem(reading.playItem);
-    m_main.Timer4Tag = reading.repeatItem;
+    Timer4Tag = reading.repeatItem;
     // A pending second reading keeps its countdown and plays the newer item.
     // (The inactive check covers a Timer4 stopped by someone else.)
-    if (reading.startSecondReading || !m_main.Timer4.isActive())
-        m_main.Timer4.start();
+    if (reading.startSecondReading || !Timer4.isActive())
+        Timer4.start();
     if (reading.hasProgress) {
         prog_In->setValue(reading.progress);
         lbl_wnnx_state->setText(reading.stateText);
@@ -235,15 +250,17 @@ void Dictation::tingxie()
 
 void Dictation::finishDictation()
 {
-    m_main.tim_tx.stop();
+    tim_tx.stop();
     m_enabledAtZero = false;
     const DictationKind kind = m_sequence.kind();
     const DictationMessage message = DictationEndMessage(kind);
-    m_main.dialogs().information(&m_main, message.caption, message.text);
+    QWidget *shellWindow = m_services.shell.window();
+    m_services.dialogs.information(shellWindow, message.caption, message.text);
 
-    m_list->setGeometry(m_main.geometry());
-    for (QWidget *layer : {m_main.pnl_tyrz, m_main.pnl_kyrz, m_main.pnl_kzry, m_main.pnl_tyby, m_main.pnlrszc})
-        layer->hide();
+    m_list->setGeometry(shellWindow->geometry());
+    m_list->winId();
+    if (QWindow *handle = m_list->windowHandle())
+        handle->setTransientParent(shellWindow->window()->windowHandle());
     showStartScreen();
     btn_wnnxshow();
     m_list->setKind(kind);
@@ -252,25 +269,25 @@ void Dictation::finishDictation()
 
 void Dictation::playItem(int item)
 {
-    SoundChannel *sound = m_main.WordSoundStream;
-    sound->free();
+    SoundChannel &sound = m_services.wordSound;
+    sound.free();
     bool playing = false;
     if (item >= 0) {
-        const QString path = DictationSoundFile(m_main.dataPaths(), m_main.state().editionCode,
-                                                m_sequence.list().soundName(item));
-        playing = !path.isEmpty() && sound->playFile(path);
+        const QString path =
+            CharacterSoundFile(m_services.paths, m_services.state.editionCode, m_sequence.list().soundName(item));
+        playing = !path.isEmpty() && sound.playFile(path);
     }
     setSpeakerPlaying(playing);
 }
 
 void Dictation::setSpeakerPlaying(bool playing)
 {
-    m_main.flash_laba->SetVariable(u"playing"_s, playing ? u"1"_s : u"0"_s);
+    flash_laba->SetVariable(u"playing"_s, playing ? u"1"_s : u"0"_s);
 }
 
 void Dictation::Timer4Timer()
 {
-    m_main.Timer4.stop();
+    Timer4.stop();
     const int item = m_sequence.secondReading();
     if (isRunning())
         playItem(item);
@@ -279,7 +296,7 @@ void Dictation::Timer4Timer()
 void Dictation::tim_txTimer()
 {
     if (m_list->isVisible()) {
-        m_main.tim_tx.stop();
+        tim_tx.stop();
         return;
     }
     if (isRunning())
@@ -288,7 +305,7 @@ void Dictation::tim_txTimer()
 
 void Dictation::cmb_timerChange(int index)
 {
-    QTimer &timer = m_main.tim_tx;
+    QTimer &timer = tim_tx;
     const bool wasEnabled = timer.isActive() || m_enabledAtZero;
     m_interval = DictationInterval(index);
     if (m_interval == 0) {
@@ -308,12 +325,12 @@ void Dictation::flash_labaHandleFSCommand(const QString &command, const QString 
     if (command == u"btnread") {
         playItem(m_sequence.lastReadItem());
     } else if (command == u"btnnext") {
-        QTimer &timer = m_main.tim_tx;
+        QTimer &timer = tim_tx;
         if (timer.isActive()) {
             // The next automatic reading comes a full interval after this one.
             timer.stop();
             tingxie();
-            if (pnl_wnnx_main->isVisibleTo(m_main.pnl_wnnx))
+            if (pnl_wnnx_main->isVisibleTo(m_layer))
                 timer.start();
         } else {
             tingxie();

@@ -4,36 +4,44 @@
 // interval; the running panel pnl_wnnx_main shows the speaker flash_laba, the
 // state line and the progress while the items are read, each twice; at the
 // end the word-list window shows what was dictated. The order of the items
-// and the messages are DictationSequence's; this class runs the main
-// window's timers tim_tx (next item) and Timer4 (second reading) and plays
-// the items on WordSoundStream.
+// and the messages are DictationSequence's; this class owns the timers tim_tx
+// (next item) and Timer4 (second reading) and plays the items on
+// WordSoundStream.
 
-#include "app/WordMode.h"
+#include "words/ui/WordMode.h"
 #include "words/DictationSequence.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
+class MovieHost;
 class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QWidget;
-class Tfrm_Main;
 class Tfrm_wnnx_list;
+struct ShellServices;
 
 class Dictation final : public QObject, public WordMode
 {
     Q_OBJECT
 
 public:
-    explicit Dictation(Tfrm_Main &main);
+    // Builds the start screen and the running panel in `layer` (pnl_wnnx).
+    Dictation(ShellServices &services, QWidget *layer);
     ~Dictation() override;
 
     // The entry's last step: the start screen, after the main window's checks.
     void enter(int variant) override;
     void relayout() override { btn_wnnxshow(); }
+    void leave() override;
+
+    QTimer tim_tx; // the next item, at the chosen interval
+    QTimer Timer4; // the second reading of an item
+    int Timer4Tag = 0; // the item the pending second reading plays
 
     // Start screen, in pnl_wnnx.
     QLabel *lbl_wnnx_ready = nullptr; // "小朋友，请准备好纸和笔！"
@@ -42,8 +50,9 @@ public:
     QPushButton *btn_wnnx3 = nullptr;
     QLabel *lbl_wnnx_interval = nullptr; // "每词间隔"
     QComboBox *cmb_timer = nullptr;
-    // Running panel, covering the start screen; it holds flash_laba.
+    // Running panel, covering the start screen, with the speaker.
     QWidget *pnl_wnnx_main = nullptr;
+    MovieHost *flash_laba = nullptr;
     QLabel *lbl_wnnx_state = nullptr;
     QProgressBar *prog_In = nullptr;
 
@@ -69,7 +78,8 @@ private:
     void setSpeakerPlaying(bool playing);
     bool isRunning() const;
 
-    Tfrm_Main &m_main;
+    ShellServices &m_services;
+    QWidget *const m_layer;
     DictationSequence m_sequence;
     std::unique_ptr<Tfrm_wnnx_list> m_list;
     int m_interval = 8000;

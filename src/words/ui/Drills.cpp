@@ -1,11 +1,12 @@
 #include "words/ui/Drills.h"
 
-#include "app/Dialogs.h"
-#include "app/Tfrm_Main.h"
+#include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 #include "media/ui/SceneArt.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -79,21 +80,54 @@ QList<int> rowLefts(int count, int W, int w, bool readings)
 
 } // namespace
 
-Drills::Drills(Tfrm_Main &main)
-    : m_main(main)
+Drills::Drills(ShellServices &services, QWidget *contentPanel, const DrillLayers &layers)
+    : m_services(services)
+    , m_contentPanel(contentPanel)
+    , m_layers(layers)
 {
+    Timer1.setObjectName(u"Timer1"_s);
+    Timer1.setInterval(1200);
+    Timer2.setObjectName(u"Timer2"_s);
+    Timer2.setInterval(16);
     m_random = [this](int bound) { return m_clock(bound); };
     createLayers();
     createContinuousBox();
-    for (MovieHost *player : std::as_const(m_main.flashRight))
+    // flash_right1 … flash_right4 stand in the layers of tyrz, kyrz, kzry and tyby.
+    const QString feedbackMovie = m_services.paths.resolve(u"DATA\\systxt\\lose.txt");
+    int number = 1;
+    for (QWidget *home : {m_layers.tyrz, m_layers.kyrz, m_layers.kzry, m_layers.tyby}) {
+        auto *player = new MovieHost(home);
+        player->setObjectName(u"flash_right"_s + QString::number(number++));
+        player->resize(160, 160);
         player->setBackgroundColor(Qt::black);
-    connect(&m_main.Timer1, &QTimer::timeout, this, &Drills::Timer1Timer);
-    connect(&m_main.Timer2, &QTimer::timeout, this, &Drills::Timer2Timer);
+        player->PutMovie(feedbackMovie);
+        player->hide();
+        flashRight.append(player);
+        auto *patch = new QLabel(home);
+        patch->setObjectName(u"lbl_patch"_s);
+        patch->setStyleSheet(u"background: black;"_s);
+        patch->resize(108, 18);
+        patch->hide();
+        m_titlePatches.append(patch);
+    }
+    connect(&Timer1, &QTimer::timeout, this, &Drills::Timer1Timer);
+    connect(&Timer2, &QTimer::timeout, this, &Drills::Timer2Timer);
 }
 
-Drills::~Drills()
+Drills::~Drills() = default;
+
+void Drills::leave()
 {
+    Timer1.stop();
+    Timer2.stop();
+    pnl_lianxu->hide();
+    pro_hanzi->hide();
     returnTitlePatch();
+}
+
+void Drills::pause()
+{
+    Timer1.stop();
 }
 
 void Drills::setRandomSource(DrillRandom random)
@@ -104,10 +138,10 @@ void Drills::setRandomSource(DrillRandom random)
 QWidget *Drills::layer(DrillKind kind) const
 {
     switch (kind) {
-    case DrillKind::tyrz: return m_main.pnl_tyrz;
-    case DrillKind::kyrz: return m_main.pnl_kyrz;
-    case DrillKind::tyby: return m_main.pnl_tyby;
-    case DrillKind::kzry: return m_main.pnl_kzry;
+    case DrillKind::tyrz: return m_layers.tyrz;
+    case DrillKind::kyrz: return m_layers.kyrz;
+    case DrillKind::tyby: return m_layers.tyby;
+    case DrillKind::kzry: return m_layers.kzry;
     }
     return nullptr;
 }
@@ -127,27 +161,27 @@ MovieHost *Drills::feedbackPlayer(DrillKind kind) const
 {
     // flash_right1 … flash_right4 belong to tyrz, kyrz, kzry and tyby.
     const int number[] = {0, 1, 3, 2};
-    return m_main.flashRight.value(number[int(kind)]);
+    return flashRight.value(number[int(kind)]);
 }
 
 void Drills::createLayers()
 {
-    createAnswerButtons(btn_tyrz, m_main.pnl_tyrz, u"btn_tyrz"_s, false, &Drills::btn_kyrz1Click);
-    btn_tyrz_read = createReplayButton(m_main.pnl_tyrz, u"btn_tyrz_read"_s);
+    createAnswerButtons(btn_tyrz, m_layers.tyrz, u"btn_tyrz"_s, false, &Drills::btn_kyrz1Click);
+    btn_tyrz_read = createReplayButton(m_layers.tyrz, u"btn_tyrz_read"_s);
     connect(btn_tyrz_read, &QPushButton::clicked, this, &Drills::CnSpeedButton1Click);
 
-    lbl_kyrz_pinyin = createPromptLabel(m_main.pnl_kyrz, u"lbl_kyrz_pinyin"_s);
-    createAnswerButtons(btn_kyrz, m_main.pnl_kyrz, u"btn_kyrz"_s, false, &Drills::btn_kyrz1Click);
+    lbl_kyrz_pinyin = createPromptLabel(m_layers.kyrz, u"lbl_kyrz_pinyin"_s);
+    createAnswerButtons(btn_kyrz, m_layers.kyrz, u"btn_kyrz"_s, false, &Drills::btn_kyrz1Click);
 
-    lbl_tyby_pinyin = new QLabel(m_main.pnl_tyby);
+    lbl_tyby_pinyin = new QLabel(m_layers.tyby);
     lbl_tyby_pinyin->setObjectName(u"lbl_tyby_pinyin"_s);
     lbl_tyby_pinyin->hide();
-    createAnswerButtons(btn_tyby, m_main.pnl_tyby, u"btn_tyby"_s, true, &Drills::btn_tyby1Click);
-    btn_tyby_read = createReplayButton(m_main.pnl_tyby, u"btn_tyby_read"_s);
+    createAnswerButtons(btn_tyby, m_layers.tyby, u"btn_tyby"_s, true, &Drills::btn_tyby1Click);
+    btn_tyby_read = createReplayButton(m_layers.tyby, u"btn_tyby_read"_s);
     connect(btn_tyby_read, &QPushButton::clicked, this, &Drills::btnreplayClick);
 
-    lbl_kzry_zi = createPromptLabel(m_main.pnl_kzry, u"lbl_kzry_zi"_s);
-    createAnswerButtons(btn_kzry, m_main.pnl_kzry, u"btn_kzry"_s, true, &Drills::btn_kzry1Click);
+    lbl_kzry_zi = createPromptLabel(m_layers.kzry, u"lbl_kzry_zi"_s);
+    createAnswerButtons(btn_kzry, m_layers.kzry, u"btn_kzry"_s, true, &Drills::btn_kzry1Click);
 
     for (DrillKind kind : {DrillKind::tyrz, DrillKind::kyrz, DrillKind::tyby, DrillKind::kzry})
         layer(kind)->installEventFilter(this);
@@ -177,6 +211,7 @@ QPushButton *Drills::createReplayButton(QWidget *layer, const QString &name)
     button->resize(kReplaySize, kReplaySize);
     button->setIcon(speakerIcon());
     button->setIconSize(QSize(84, 84));
+    button->setAccessibleName(u"再听一遍"_s);
     button->setStyleSheet(kReplayStyle);
     button->setToolTip(u"点击我，可以再读一次"_s);
     button->setCursor(Qt::PointingHandCursor);
@@ -201,12 +236,26 @@ QLabel *Drills::createPromptLabel(QWidget *layer, const QString &name)
 
 void Drills::createContinuousBox()
 {
-    QWidget *box = m_main.pnl_lianxu;
+    pnl_lianxu = new QWidget(m_contentPanel);
+    pnl_lianxu->setObjectName(u"pnl_lianxu"_s);
+    pnl_lianxu->setAutoFillBackground(true);
+    QPalette black = pnl_lianxu->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    pnl_lianxu->setPalette(black);
+    pnl_lianxu->resize(185, 38);
+    pnl_lianxu->hide();
+    pro_hanzi = new QProgressBar(m_contentPanel);
+    pro_hanzi->setObjectName(u"pro_hanzi"_s);
+    pro_hanzi->setTextVisible(false);
+    pro_hanzi->hide();
+
+    QWidget *box = pnl_lianxu;
     const QString hint = u"开启连续练习，将一直可以测试"_s;
     chklianxu = new QCheckBox(box);
     chklianxu->setObjectName(u"chklianxu"_s);
     chklianxu->setGeometry(8, 9, 20, 20);
     chklianxu->setToolTip(hint);
+    chklianxu->setAccessibleName(u"开启连续练习模式"_s);
     chklianxu->setCursor(Qt::PointingHandCursor);
     chklianxu->setFocusPolicy(Qt::NoFocus);
     connect(chklianxu, &QCheckBox::clicked, this, &Drills::chklianxuClick);
@@ -235,7 +284,7 @@ bool Drills::eventFilter(QObject *watched, QEvent *event)
     // A drill layer hidden by another mode takes the pending next question
     // and the black patch with it.
     if (event->type() == QEvent::HideToParent && watched == layer(m_kind)) {
-        m_main.Timer1.stop();
+        Timer1.stop();
         returnTitlePatch();
     }
     return QObject::eventFilter(watched, event);
@@ -246,31 +295,40 @@ bool Drills::eventFilter(QObject *watched, QEvent *event)
 void Drills::enter(int variant)
 {
     m_kind = DrillKind(qBound(0, variant, 3));
-    m_main.Timer1.stop();
-    m_main.Timer2.stop();
+    Timer1.stop();
+    Timer2.stop();
     endFeedback();
     m_clock.reseed();
 
-    const int n = int(m_main.state().lessonChars.size());
-    m_main.pnl_lianxu->show();
-    m_main.pnl_lianxu->raise();
-    m_main.pro_hanzi->show();
-    m_main.pro_hanzi->raise();
+    const int n = int(m_services.state.lessonChars.size());
+    placeBoxes();
+    pnl_lianxu->show();
+    pnl_lianxu->raise();
+    pro_hanzi->show();
+    pro_hanzi->raise();
     m_sequence.start(n, chklianxu->isChecked(), m_random);
     if (m_sequence.continuous()) {
-        m_main.pro_hanzi->hide();
+        pro_hanzi->hide();
     } else {
-        m_main.pro_hanzi->setRange(0, n);
-        m_main.pro_hanzi->setValue(m_sequence.progress());
+        pro_hanzi->setRange(0, n);
+        pro_hanzi->setValue(m_sequence.progress());
     }
-    m_main.state().drillIndex = m_sequence.index();
+    m_services.state.drillIndex = m_sequence.index();
     buildQuestion();
 }
 
 void Drills::relayout()
 {
+    placeBoxes();
     if (!layer(m_kind)->isHidden())
         layoutLayer();
+}
+
+void Drills::placeBoxes()
+{
+    const QRect panel = m_contentPanel->rect();
+    pnl_lianxu->move(panel.width() - pnl_lianxu->width() - 20, 10);
+    pro_hanzi->setGeometry(0, panel.height() - 30, panel.width(), 30);
 }
 
 void Drills::buildQuestion()
@@ -298,24 +356,24 @@ void Drills::layoutLayer()
 
 QString Drills::characterAt(int index) const
 {
-    return m_main.state().lessonChars.value(index);
+    return m_services.state.lessonChars.value(index);
 }
 
 QStringList Drills::lessonReadings() const
 {
-    const ProgramState &state = m_main.state();
+    const ProgramState &state = m_services.state;
     return DrillReadings(state.charactersDocument.get(), state.lessonKey, state.lessonChars);
 }
 
 void Drills::btn_tyrzcaption()
 {
     playCharacterSound(false);
-    showAnswers(DrillKind::tyrz, m_main.state().lessonChars);
+    showAnswers(DrillKind::tyrz, m_services.state.lessonChars);
 }
 
 void Drills::btn_kyrzcaption()
 {
-    const ProgramState &state = m_main.state();
+    const ProgramState &state = m_services.state;
     m_reading = DrillReading(state.charactersDocument.get(), state.lessonKey, characterAt(m_sequence.index()));
     startSlide(lbl_kyrz_pinyin, m_reading);
     showAnswers(DrillKind::kyrz, state.lessonChars);
@@ -356,19 +414,19 @@ void Drills::startSlide(QLabel *label, const QString &text)
     layoutLayer();
     label->move(0, -label->height());
     label->setText(text);
-    m_main.Timer2.start();
+    Timer2.start();
 }
 
 void Drills::Timer2Timer()
 {
     QLabel *label = nullptr;
-    if (!m_main.pnl_kyrz->isHidden())
+    if (!m_layers.kyrz->isHidden())
         label = lbl_kyrz_pinyin;
-    else if (!m_main.pnl_kzry->isHidden())
+    else if (!m_layers.kzry->isHidden())
         label = lbl_kzry_zi;
     if (!label) {
         // Nothing to slide while another layer shows; the next slide restarts it.
-        m_main.Timer2.stop();
+        Timer2.stop();
         return;
     }
     const int top = label->y();
@@ -377,7 +435,7 @@ void Drills::Timer2Timer()
     else if (top < 0)
         label->move(0, 0);
     else
-        m_main.Timer2.stop();
+        Timer2.stop();
 }
 
 // --- Layouts ---------------------------------------------------------------
@@ -413,12 +471,12 @@ void Drills::placeAnswers(DrillKind kind, int rowTop, bool readings)
 
 void Drills::placeReplayButton(QPushButton *button, int rowTop)
 {
-    button->move((m_main.pnl_rszc->width() - button->width()) / 2, rowTop - button->height() - 50);
+    button->move((m_contentPanel->width() - button->width()) / 2, rowTop - button->height() - 50);
 }
 
 void Drills::btn_tyrzshow()
 {
-    const int H = m_main.pnl_tyrz->height();
+    const int H = m_layers.tyrz->height();
     const int rowTop = H / 2 - kCharacterButton.height() / 2;
     placeAnswers(DrillKind::tyrz, rowTop, false);
     placeReplayButton(btn_tyrz_read, rowTop);
@@ -426,21 +484,21 @@ void Drills::btn_tyrzshow()
 
 void Drills::btn_kyrzshow()
 {
-    const int H = m_main.pnl_kyrz->height();
+    const int H = m_layers.kyrz->height();
     sizePromptLabel(lbl_kyrz_pinyin, 8 * H / 11);
     placeAnswers(DrillKind::kyrz, 6 * H / 11 + kCharacterButton.height() / 2, false);
 }
 
 void Drills::btn_kzryshow()
 {
-    const int H = m_main.pnl_kzry->height();
+    const int H = m_layers.kzry->height();
     sizePromptLabel(lbl_kzry_zi, 7 * H / 11);
     placeAnswers(DrillKind::kzry, 5 * H / 11 + kReadingButton.height() / 2, true);
 }
 
 void Drills::btn_tybyshow()
 {
-    const int H = m_main.pnl_tyby->height();
+    const int H = m_layers.tyby->height();
     const int rowTop = H / 2 - kReadingButton.height() / 2;
     placeAnswers(DrillKind::tyby, rowTop, true);
     placeReplayButton(btn_tyby_read, rowTop);
@@ -466,7 +524,7 @@ void Drills::btn_kzry1Click(QPushButton *sender)
 void Drills::judge(QPushButton *sender, const QString &rightAnswer)
 {
     if (sender->text() != rightAnswer) {
-        playWordSound(m_main.dataPaths().resolve(u"Data\\sndsoft\\think.mp3"));
+        playWordSound(m_services.paths.resolve(u"Data\\sndsoft\\think.mp3"));
         return;
     }
     const DrillKind kind = m_kind;
@@ -479,30 +537,30 @@ void Drills::judge(QPushButton *sender, const QString &rightAnswer)
     player->GotoFrame(0);
     player->Play();
     lendTitlePatch(player);
-    playWordSound(m_main.dataPaths().resolve(u"Data\\sndsoft\\right.wav"));
-    m_main.Timer1.start();
+    playWordSound(m_services.paths.resolve(u"Data\\sndsoft\\right.wav"));
+    Timer1.start();
 }
 
 void Drills::Timer1Timer()
 {
-    m_main.Timer1.stop();
+    Timer1.stop();
     if (layer(m_kind)->isHidden())
         return;
     m_clock.reseed();
     if (!m_sequence.advance(m_random)) {
-        m_main.pro_hanzi->setValue(m_sequence.progress());
-        const Dialogs::Answer answer = m_main.dialogs().question(
-            &m_main, u"练习完毕！"_s,
+        pro_hanzi->setValue(m_sequence.progress());
+        const Dialogs::Answer answer = m_services.dialogs.question(
+            m_services.shell.window(), u"练习完毕！"_s,
             u"本部分中的内容已经练习完毕，你是否要重新进行练习呢？\r\r点击确定，将重新开始本内容的练习，点击取消，将停止练习。"_s,
             Dialogs::Icon::Question, Dialogs::Buttons::OkCancel);
-        m_main.state().drillIndex = m_sequence.index();
+        m_services.state.drillIndex = m_sequence.index();
         if (answer != Dialogs::Answer::Ok)
             return; // the feedback stays, without answers
         m_sequence.restart();
     }
-    m_main.state().drillIndex = m_sequence.index();
+    m_services.state.drillIndex = m_sequence.index();
     if (!m_sequence.continuous())
-        m_main.pro_hanzi->setValue(m_sequence.progress());
+        pro_hanzi->setValue(m_sequence.progress());
     buildQuestion();
     endFeedback();
 }
@@ -511,65 +569,49 @@ void Drills::chklianxuClick()
 {
     m_sequence.setContinuous(chklianxu->isChecked());
     if (m_sequence.continuous()) {
-        m_main.pro_hanzi->hide();
+        pro_hanzi->hide();
     } else {
-        m_main.pro_hanzi->show();
-        m_main.pro_hanzi->raise();
-        m_main.pro_hanzi->setRange(0, m_sequence.count());
-        m_main.pro_hanzi->setValue(m_sequence.progress());
-        m_main.state().drillIndex = m_sequence.index();
+        pro_hanzi->show();
+        pro_hanzi->raise();
+        pro_hanzi->setRange(0, m_sequence.count());
+        pro_hanzi->setValue(m_sequence.progress());
+        m_services.state.drillIndex = m_sequence.index();
     }
-    m_main.Timer1.start();
+    Timer1.start();
 }
 
 void Drills::endFeedback()
 {
-    for (MovieHost *player : std::as_const(m_main.flashRight))
+    for (MovieHost *player : std::as_const(flashRight))
         player->hide();
     returnTitlePatch();
 }
 
 void Drills::lendTitlePatch(MovieHost *player)
 {
-    QLabel *title = m_main.pnl_title;
-    if (!m_titleLent) {
-        m_titleHome = title->parentWidget();
-        m_titleStyle = title->styleSheet();
-        m_titleText = title->text();
-        m_titleGeometry = title->geometry();
-        m_titleLent = true;
-    }
-    title->setParent(player->parentWidget());
-    title->setText(QString());
-    title->setStyleSheet(u"background: black;"_s);
-    title->setGeometry(player->x(), player->y(), 108, 18);
-    title->show();
-    title->raise();
+    QLabel *patch = m_titlePatches.value(int(flashRight.indexOf(player)));
+    if (!patch)
+        return;
+    patch->move(player->pos());
+    patch->show();
+    patch->raise();
 }
 
 void Drills::returnTitlePatch()
 {
-    if (!m_titleLent)
-        return;
-    m_titleLent = false;
-    QLabel *title = m_main.pnl_title;
-    title->hide();
-    title->setParent(m_titleHome);
-    title->setStyleSheet(m_titleStyle);
-    title->setText(m_titleText);
-    title->setGeometry(m_titleGeometry);
+    for (QLabel *patch : std::as_const(m_titlePatches))
+        patch->hide();
 }
 
 // --- Sounds ----------------------------------------------------------------
 
 QString Drills::characterSoundPath(bool trimmed) const
 {
-    const ProgramState &state = m_main.state();
+    const ProgramState &state = m_services.state;
     if (!m_sequence.hasQuestion())
         return {};
     const QString entry = state.lessonCharPinyin.value(m_sequence.index());
-    const QString folder = u"DATA\\"_s + state.editionCode + u"\\sound"_s;
-    return m_main.dataPaths().resolveName(folder, trimmed ? TrimBlanks(entry) : entry, u".mp3");
+    return CharacterSoundFile(m_services.paths, state.editionCode, trimmed ? TrimBlanks(entry) : entry);
 }
 
 void Drills::playCharacterSound(bool trimmed)
@@ -580,14 +622,14 @@ void Drills::playCharacterSound(bool trimmed)
 void Drills::playWordSound(const QString &path)
 {
     if (path.isEmpty())
-        m_main.WordSoundStream->free();
+        m_services.wordSound.free();
     else
-        m_main.WordSoundStream->playFile(path);
+        m_services.wordSound.playFile(path);
 }
 
 void Drills::CnSpeedButton1Click()
 {
-    m_main.WordSoundStream->free();
+    m_services.wordSound.free();
     playCharacterSound(false);
 }
 

@@ -6,34 +6,56 @@
 // answer asks the child to think again, a right one plays the feedback movie
 // where the answer stood and moves on after `Timer1`. The order of questions and
 // the answers come from DrillEngine; this class only shows them and forwards
-// clicks. It also fills the continuous-mode box `pnl_lianxu` and drives the
-// progress bar `pro_hanzi`.
+// clicks. It owns its timers, the feedback players `flashRight`, the
+// continuous-mode box `pnl_lianxu` and the progress bar `pro_hanzi`, which
+// stand over the content panel.
 
-#include "app/WordMode.h"
+#include "words/ui/WordMode.h"
 #include "words/DrillEngine.h"
 
 #include <QList>
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
 class MovieHost;
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QWidget;
-class Tfrm_Main;
+struct ShellServices;
+
+// The four black layers of the drills, made by the main window.
+struct DrillLayers
+{
+    QWidget *tyrz = nullptr;
+    QWidget *kyrz = nullptr;
+    QWidget *tyby = nullptr;
+    QWidget *kzry = nullptr;
+};
 
 class Drills final : public QObject, public WordMode
 {
     Q_OBJECT
 
 public:
-    explicit Drills(Tfrm_Main &main);
+    // `contentPanel` is the panel the layers fill; the continuous-mode box
+    // and the progress bar stand on it.
+    Drills(ShellServices &services, QWidget *contentPanel, const DrillLayers &layers);
     ~Drills() override;
 
     void enter(int variant) override;
     void relayout() override;
+    void leave() override;
+    void pause() override;
+
+    QTimer Timer1; // the next question after a right answer
+    QTimer Timer2; // the prompt's slide
+    QWidget *pnl_lianxu = nullptr;
+    QProgressBar *pro_hanzi = nullptr;
+    QList<MovieHost *> flashRight; // flash_right1 … flash_right4
 
     // Tests make the draws predictable; production draws from the clock.
     void setRandomSource(DrillRandom random);
@@ -91,6 +113,7 @@ private:
     QPushButton *createReplayButton(QWidget *layer, const QString &name);
     QLabel *createPromptLabel(QWidget *layer, const QString &name);
     void createContinuousBox();
+    void placeBoxes();
 
     void buildQuestion();
     void layoutLayer();
@@ -110,18 +133,16 @@ private:
     void playCharacterSound(bool trimmed);
     void playWordSound(const QString &path);
 
-    Tfrm_Main &m_main;
+    ShellServices &m_services;
+    QWidget *const m_contentPanel;
+    const DrillLayers m_layers;
     DrillKind m_kind = DrillKind::tyrz;
     DrillSequence m_sequence;
     QString m_reading;
     ClockRandom m_clock;
     DrillRandom m_random;
 
-    // `pnl_title` is lent to the drill layer as the black patch while a
-    // feedback movie plays; what it looked like before is restored after.
-    QWidget *m_titleHome = nullptr;
-    QString m_titleStyle;
-    QString m_titleText;
-    QRect m_titleGeometry;
-    bool m_titleLent = false;
+    // A black patch over the feedback movie's title corner while it plays,
+    // one in each layer.
+    QList<QLabel *> m_titlePatches;
 };

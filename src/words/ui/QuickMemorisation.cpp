@@ -1,7 +1,9 @@
 #include "words/ui/QuickMemorisation.h"
 
-#include "app/Dialogs.h"
-#include "app/Tfrm_Main.h"
+#include "platform/ui/Dialogs.h"
+#include "catalogue/ProgramState.h"
+#include "content/DataPaths.h"
+#include "platform/ui/ShellServices.h"
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 
@@ -38,18 +40,49 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &family, i
 
 } // namespace
 
-QuickMemorisation::QuickMemorisation(Tfrm_Main &main, QObject *parent)
+QuickMemorisation::QuickMemorisation(ShellServices &services, QWidget *layer, QObject *parent)
     : QObject(parent)
-    , m_main(main)
+    , m_services(services)
+    , m_layer(layer)
 {
+    Timer11.setObjectName(u"Timer11"_s);
+    Timer11.setInterval(4000);
+    Timer21.setObjectName(u"Timer21"_s);
+    Timer21.setInterval(16);
     createControls();
-    connect(&m_main.Timer11, &QTimer::timeout, this, &QuickMemorisation::Timer11Timer);
-    connect(&m_main.Timer21, &QTimer::timeout, this, &QuickMemorisation::Timer21Timer);
+    connect(&Timer11, &QTimer::timeout, this, &QuickMemorisation::Timer11Timer);
+    connect(&Timer21, &QTimer::timeout, this, &QuickMemorisation::Timer21Timer);
+}
+
+void QuickMemorisation::leave()
+{
+    Timer11.stop();
+    Timer21.stop();
+    Timer11Tag = 0;
+}
+
+void QuickMemorisation::pause()
+{
+    Timer21.stop();
+    if (Timer11.isActive()) {
+        Timer11.stop();
+        Timer11Tag = 100;
+    } else {
+        Timer11Tag = 0;
+    }
+}
+
+void QuickMemorisation::resume()
+{
+    if (Timer11Tag == 100) {
+        Timer11.start();
+        Timer11Tag = 0;
+    }
 }
 
 void QuickMemorisation::createControls()
 {
-    QWidget *layer = m_main.pnlmain;
+    QWidget *layer = m_layer;
     lblword = makeLabel(layer, u"lblword"_s, u"仿宋_GB2312"_s, 147, true, Qt::yellow);
     lblword->setAlignment(Qt::AlignCenter);
     lblword->setWordWrap(true);
@@ -83,6 +116,8 @@ void QuickMemorisation::createControls()
     for (const auto &[button, caption] : speeds) {
         *button = new QRadioButton(pnl_nandu);
         (*button)->setObjectName(QString::fromUtf16(names[i++]));
+        // Its caption is a label beside it; screen readers hear the caption.
+        (*button)->setAccessibleName(u"浏览速度："_s + QString::fromUtf16(caption));
         (*button)->setCursor(Qt::PointingHandCursor);
         connect(*button, &QRadioButton::clicked, this, &QuickMemorisation::rb_easyClick);
         QLabel *label = makeLabel(pnl_nandu, QString(), u"宋体"_s, 16, false, lime);
@@ -97,6 +132,7 @@ void QuickMemorisation::createControls()
     rb_normal->setChecked(true);
     chkpinyin = new QCheckBox(pnl_nandu);
     chkpinyin->setObjectName(u"chkpinyin"_s);
+    chkpinyin->setAccessibleName(u"开启拼音"_s);
     chkpinyin->setChecked(true);
     chkpinyin->setCursor(Qt::PointingHandCursor);
     connect(chkpinyin, &QCheckBox::clicked, this, &QuickMemorisation::chkpinyinClick);
@@ -147,42 +183,41 @@ MemoSpeed QuickMemorisation::checkedSpeed() const
 
 void QuickMemorisation::enter(int)
 {
-    const ProgramState &state = m_main.state();
-    m_main.tim_tx.stop();
+    const ProgramState &state = m_services.state;
     m_sequence.setLesson(state.lessonChars, state.lessonCharPinyin);
-    m_main.Timer11Tag = 0;
+    Timer11Tag = 0;
     lblword->clear();
     lblwordHint.clear();
     lblpinyin->clear();
-    m_main.Timer11.setInterval(Memo::FirstInterval);
-    m_main.Timer11.start();
-    placeLabels(MemoEntryTop(m_main.pnlmain->height(), kWordHeight));
+    Timer11.setInterval(Memo::FirstInterval);
+    Timer11.start();
+    placeLabels(MemoEntryTop(m_layer->height(), kWordHeight));
     relayout();
     lblstate->setText(MemoStatusText(state.lessonCaption, 1, m_sequence.count()));
 }
 
 void QuickMemorisation::relayout()
 {
-    const int width = m_main.pnlmain->width();
+    const int width = m_layer->width();
     lblword->setGeometry(0, lblword->y(), width, kWordHeight);
     lblpinyin->setGeometry(0, lblpinyin->y(), width, kPinyinHeight);
-    lblstate->setGeometry(0, m_main.pnlmain->height() - kStateHeight, width, kStateHeight);
+    lblstate->setGeometry(0, m_layer->height() - kStateHeight, width, kStateHeight);
     pnl_nandu->move(width - kSpeedBox.width() - 3, 8);
 }
 
 void QuickMemorisation::placeLabels(int wordTop)
 {
-    const int width = m_main.pnlmain->width();
+    const int width = m_layer->width();
     lblword->setGeometry(0, wordTop, width, kWordHeight);
     lblpinyin->setGeometry(0, MemoPinyinTop(wordTop, kPinyinHeight), width, kPinyinHeight);
 }
 
 void QuickMemorisation::Timer11Timer()
 {
-    QTimer &timer = m_main.Timer11;
+    QTimer &timer = Timer11;
     // The new-character table restarts the timer when it closes; if the child
     // has left for another mode meanwhile, nothing is shown or heard.
-    if (m_main.pnlmain->isHidden()) {
+    if (m_layer->isHidden()) {
         timer.stop();
         return;
     }
@@ -190,11 +225,11 @@ void QuickMemorisation::Timer11Timer()
     if (interval != timer.interval())
         timer.setInterval(interval);
 
-    const MemoStep step = m_sequence.next(m_main.Timer11Tag);
+    const MemoStep step = m_sequence.next(Timer11Tag);
     if (step.kind == MemoStep::Kind::Finished) {
         timer.stop();
-        const Dialogs::Answer answer = m_main.dialogs().question(
-            &m_main, u"字词速记学习完毕！"_s,
+        const Dialogs::Answer answer = m_services.dialogs.question(
+            m_services.shell.window(), u"字词速记学习完毕！"_s,
             u"本课中的字词已经全部学习完毕，您是否要重新进行字词速记学习呢？\r\r点击确定，将重新开始字词速记的学习，"
             u"点击取消，将停止字词速记学习。"_s,
             Dialogs::Icon::Question, Dialogs::Buttons::OkCancel);
@@ -204,20 +239,20 @@ void QuickMemorisation::Timer11Timer()
     }
 
     placeLabels(Memo::DropStart);
-    m_main.Timer21.start();
+    Timer21.start();
     lblword->setText(step.character);
     lblpinyin->setText(step.pinyin);
     lblwordHint = step.pinyin;
     lblpinyin->setVisible(chkpinyin->isChecked());
-    lblstate->setText(MemoStatusText(m_main.state().lessonCaption, step.position + 1, m_sequence.count()));
+    lblstate->setText(MemoStatusText(m_services.state.lessonCaption, step.position + 1, m_sequence.count()));
     playSound(step.pinyin);
 }
 
 void QuickMemorisation::Timer21Timer()
 {
     int top = lblword->y();
-    if (!MemoDropTick(top, MemoDropTarget(m_main.pnlmain->height(), lblword->height()))) {
-        m_main.Timer21.stop();
+    if (!MemoDropTick(top, MemoDropTarget(m_layer->height(), lblword->height()))) {
+        Timer21.stop();
         return;
     }
     lblword->move(lblword->x(), top);
@@ -227,7 +262,7 @@ void QuickMemorisation::Timer21Timer()
 void QuickMemorisation::rb_easyClick()
 {
     // On a running timer this restarts the countdown; a stopped one stays so.
-    m_main.Timer11.setInterval(MemoSpeedInterval(checkedSpeed()));
+    Timer11.setInterval(MemoSpeedInterval(checkedSpeed()));
 }
 
 void QuickMemorisation::chkpinyinClick()
@@ -242,11 +277,9 @@ void QuickMemorisation::lblwordClick()
 
 void QuickMemorisation::playSound(const QString &reading)
 {
-    SoundChannel *channel = m_main.WordSoundStream;
-    channel->free();
-    const QString path =
-        m_main.dataPaths().resolveName(QString(u"DATA\\"_s + m_main.state().editionCode + u"\\sound"_s), reading,
-                                       u".mp3");
+    SoundChannel &channel = m_services.wordSound;
+    channel.free();
+    const QString path = CharacterSoundFile(m_services.paths, m_services.state.editionCode, reading);
     if (!path.isEmpty())
-        channel->playFile(path);
+        channel.playFile(path);
 }

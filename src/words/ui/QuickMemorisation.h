@@ -3,30 +3,41 @@
 // the lesson's characters in very large type on black, each with its pinyin
 // and its sound, one per interval of `Timer11` at the chosen speed, each
 // dropped in from above by `Timer21`. At the end it asks whether to start
-// again. The new-character table pauses it through `Timer11Tag`, which is
-// also the position of the next character (`MemoIndex`).
+// again. The new-character table pauses it: `Timer11Tag` is then 100; it is
+// otherwise the position of the next character (`MemoIndex`).
 
-#include "app/WordMode.h"
+#include "words/ui/WordMode.h"
 #include "words/Memorisation.h"
 
 #include <QObject>
+#include <QTimer>
 
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 class QWidget;
-class Tfrm_Main;
+struct ShellServices;
 
 class QuickMemorisation final : public QObject, public WordMode
 {
     Q_OBJECT
 
 public:
-    explicit QuickMemorisation(Tfrm_Main &main, QObject *parent = nullptr);
+    // Builds the labels and the speed box in `layer` (pnlmain).
+    QuickMemorisation(ShellServices &services, QWidget *layer, QObject *parent = nullptr);
 
     // tb_zcsjClick hands over here once its checks and teardown are done.
     void enter(int variant) override;
     void relayout() override;
+    void leave() override;
+    // The new-character table: a running memorisation stops, and starts over
+    // when the table closes.
+    void pause() override;
+    void resume() override;
+
+    QTimer Timer11; // the next character
+    QTimer Timer21; // the drop
+    int Timer11Tag = 0;
 
     void Timer11Timer();
     void Timer21Timer();
@@ -56,7 +67,8 @@ private:
     void placeLabels(int wordTop);
     void playSound(const QString &reading);
 
-    Tfrm_Main &m_main;
+    ShellServices &m_services;
+    QWidget *const m_layer;
     MemorisationSequence m_sequence;
     QList<std::pair<QLabel *, QRadioButton *>> m_speedLabels;
     QLabel *m_pinyinBoxLabel = nullptr;

@@ -1,9 +1,10 @@
 #include "words/ui/Tfrm_shengzi.h"
 
-#include "app/Dialogs.h"
-#include "app/Tfrm_Main.h"
+#include "catalogue/ProgramState.h"
 #include "content/ContentReaders.h"
 #include "content/DataPaths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
 #include "words/ui/PracticeSheet.h"
 
 #include <QButtonGroup>
@@ -32,21 +33,9 @@ const QColor kMaroon(128, 0, 0);
 
 } // namespace
 
-void Tfrm_shengzi::attach(Tfrm_Main &main)
-{
-    QObject::connect(&main, &Tfrm_Main::modeEntered, &main, [&main](const QString &mode) {
-        if (!mode.startsWith(u"shengzi:"))
-            return;
-        auto *table = main.findChild<Tfrm_shengzi *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!table)
-            table = new Tfrm_shengzi(main);
-        table->showBook(mode.mid(8));
-    });
-}
-
-Tfrm_shengzi::Tfrm_shengzi(Tfrm_Main &main)
-    : QWidget(&main, Qt::Window)
-    , m_main(main)
+Tfrm_shengzi::Tfrm_shengzi(ShellServices &services)
+    : QWidget(services.shell.window(), Qt::Window)
+    , m_services(services)
 {
     setObjectName(u"frm_shengzi"_s);
     setWindowTitle(u"生字表"_s);
@@ -117,15 +106,16 @@ Tfrm_shengzi::Tfrm_shengzi(Tfrm_Main &main)
     sb_state->addWidget(m_statusPanel, 1);
 
     // On first creation the table takes the main window's size, at the screen's centre.
-    resize(std::max(minimumWidth(), main.width()), std::max(minimumHeight(), main.height()));
-    if (const QScreen *screen = main.screen())
+    const QWidget *shellWindow = m_services.shell.window();
+    resize(std::max(minimumWidth(), shellWindow->width()), std::max(minimumHeight(), shellWindow->height()));
+    if (const QScreen *screen = shellWindow->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 void Tfrm_shengzi::showBook(const QString &tableBook)
 {
     TableBook = tableBook;
-    TableFile = m_main.dataPaths().resolve(::TableFile(m_main.state().editionCode, TableBook));
+    TableFile = m_services.paths.resolve(::TableFile(m_services.state.editionCode, TableBook));
     TableUnits = ::TableUnits(TableBook);
     if (isVisible()) {
         // Already open: an entry still starts it over on the new book.
@@ -179,12 +169,12 @@ void Tfrm_shengzi::fillUnitList()
 QStringList Tfrm_shengzi::readCharacters(int item)
 {
     const std::optional<QStringList> characters =
-        ListChildAttribute(m_main.documentCache(), TableFile, TableKey(item), u"Chinese"_s);
+        ListChildAttribute(m_services.documents, TableFile, TableKey(item), u"Chinese"_s);
     if (characters)
         return *characters;
     if (!m_failureReported) {
         m_failureReported = true;
-        m_main.dialogs().information(this, u"生字表说明！"_s,
+        m_services.dialogs.information(this, u"生字表说明！"_s,
                                      u"没有找到本册的生字表文件（或者是结构已经损坏）！\r"_s
                                          + QDir::toNativeSeparators(TableFile)
                                          + u"\r\r请重新安装软件，或与客服联系。"_s);
@@ -247,14 +237,11 @@ void Tfrm_shengzi::applySize(const TableGridSize &size)
 
 void Tfrm_shengzi::closeEvent(QCloseEvent *event)
 {
-    // Quick memorisation, paused when the table opened, starts over.
-    if (m_main.Timer11Tag == 100) {
-        m_main.Timer11.start();
-        m_main.Timer11Tag = 0;
-    }
-    m_main.raise();
-    m_main.activateWindow();
     QWidget::closeEvent(event);
+    QWidget *shellWindow = m_services.shell.window();
+    shellWindow->raise();
+    shellWindow->activateWindow();
+    Q_EMIT closed();
 }
 
 QString Tfrm_shengzi::statusText() const

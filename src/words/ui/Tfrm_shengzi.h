@@ -3,7 +3,7 @@
 // its own that shows every new character of one book in a grid, ten to a row,
 // with the book's units on the left to narrow it to one unit. Reached from the
 // toolbar button " 生字表 " for the current book and from the twelve-book menu
-// for any book. Closing it restarts quick memorisation if the table paused it.
+// for any book. Closing it says so (`closed`), so that what it paused resumes.
 // For parents it prints the characters on show as a practice sheet.
 
 #include "words/NewCharacterTable.h"
@@ -17,18 +17,15 @@ class QPushButton;
 class QStatusBar;
 class QTableWidget;
 class QVBoxLayout;
-class Tfrm_Main;
+struct ShellServices;
 
 class Tfrm_shengzi final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Tfrm_shengzi(Tfrm_Main &main);
-
-    // Connects the main window's new-character entries ("shengzi:<book>") to
-    // the table, which is created on first use as a child window of `main`.
-    static void attach(Tfrm_Main &main);
+    // A window of its own over the shell's window, sized like it on creation.
+    explicit Tfrm_shengzi(ShellServices &services);
 
     // An entry: the table of book `tableBook` ("1" … "12"), from item 0.
     void showBook(const QString &tableBook);
@@ -55,6 +52,9 @@ public:
     QStatusBar *sb_state = nullptr;
     QPushButton *btn_print = nullptr;
 
+Q_SIGNALS:
+    void closed();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -68,7 +68,7 @@ private:
     void applySize(const TableGridSize &size);
     QStringList readCharacters(int item);
 
-    Tfrm_Main &m_main;
+    ShellServices &m_services;
     QButtonGroup *m_units = nullptr;
     QVBoxLayout *m_unitColumn = nullptr;
     QLabel *m_statusPanel = nullptr;

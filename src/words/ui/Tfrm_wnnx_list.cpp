@@ -142,7 +142,7 @@ void Tfrm_wnnx_list::GridCharSelectCell(int column, int row)
     const int item = column + row * columnsFor(m_kind);
     // The list reads the trimmed name; the dictation itself reads it as it is.
     const QString name = DictationListOf(m_state, m_kind).soundName(item).trimmed();
-    const QString path = DictationSoundFile(m_paths, m_state.editionCode, name);
+    const QString path = CharacterSoundFile(m_paths, m_state.editionCode, name);
     if (!path.isEmpty())
         m_wordSound.playFile(path);
 }

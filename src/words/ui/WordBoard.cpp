@@ -1,20 +1,19 @@
 #include "words/ui/WordBoard.h"
 
-#include "app/Dialogs.h"
-#include "app/ShellGeometry.h"
-#include "app/Tfrm_Main.h"
+#include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
 #include "words/BoardLogic.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -55,15 +54,42 @@ const QString buttonStyle = u"QPushButton { background: rgb(255,253,240); color:
 
 } // namespace
 
-WordBoard::WordBoard(Tfrm_Main &main, QObject *parent)
+WordBoard::WordBoard(ShellServices &services, const BoardWidgets &widgets, QObject *parent)
     : QObject(parent)
-    , MovieBasePath(::MovieBasePath(main.dataPaths().root()))
-    , m_main(main)
-    , m_paths(main.dataPaths())
+    , MovieBasePath(::MovieBasePath(services.paths.root()))
+    , m_services(services)
+    , m_widgets(widgets)
+    , m_paths(services.paths)
 {
     createButtons();
     // The board movie speaks its example words on the word channel.
-    m_main.flashbg->setSoundPlayer([&main](const QString &path) { main.WordSoundStream->playFile(path); });
+    SoundChannel &wordSound = m_services.wordSound;
+    m_widgets.flashbg->setSoundPlayer([&wordSound](const QString &path) { wordSound.playFile(path); });
+    m_widgets.FlashPlay_Main->installEventFilter(this);
+}
+
+bool WordBoard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_widgets.FlashPlay_Main && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        replayStrokeAnimation();
+    return QObject::eventFilter(watched, event);
+}
+
+void WordBoard::replayStrokeAnimation()
+{
+    m_widgets.FlashPlay_Main->GotoFrame(0);
+    m_widgets.FlashPlay_Main->Play();
+    playCharacterSound();
+}
+
+void WordBoard::playCharacterSound()
+{
+    SoundChannel &channel = m_services.wordSound;
+    channel.free();
+    const QString sound = CharacterSoundFile(m_paths, m_services.state.editionCode, m_services.state.currentCharSound);
+    if (!sound.isEmpty())
+        channel.playFile(sound);
 }
 
 void WordBoard::createButtons()
@@ -71,7 +97,7 @@ void WordBoard::createButtons()
     QFont font(u"楷体_GB2312"_s);
     font.setPixelSize(32); // larger than the original 24 pixels: easier for a young reader
     const auto makeButton = [&](const QString &name) {
-        auto *button = new QPushButton(m_main.pnl_zc);
+        auto *button = new QPushButton(m_widgets.pnl_zc);
         button->setObjectName(name);
         button->setFont(font);
         button->setCursor(Qt::PointingHandCursor);
@@ -88,11 +114,13 @@ void WordBoard::createButtons()
     }
     btn_zc_pre = makeButton(u"btn_zc_pre"_s);
     btn_zc_pre->setToolTip(u"上一组"_s);
+    btn_zc_pre->setAccessibleName(u"上一组"_s);
     btn_zc_pre->setIcon(arrowIcon(false));
     btn_zc_pre->setIconSize(QSize(48, 48));
     connect(btn_zc_pre, &QPushButton::clicked, this, &WordBoard::btn_zc_preClick);
     btn_zc_next = makeButton(u"btn_zc_next"_s);
     btn_zc_next->setToolTip(u"下一组"_s);
+    btn_zc_next->setAccessibleName(u"下一组"_s);
     btn_zc_next->setIcon(arrowIcon(true));
     btn_zc_next->setIconSize(QSize(48, 48));
     connect(btn_zc_next, &QPushButton::clicked, this, &WordBoard::btn_zc_nextClick);
@@ -102,14 +130,13 @@ void WordBoard::enter(int)
 {
     // The main window has shown the movie layer and the word bar and loaded
     // the board movie.
-    m_main.flashbg->show();
-    m_main.FlashPlay_Main->show();
+    m_widgets.flashbg->show();
+    m_widgets.FlashPlay_Main->show();
     ShowFirstGroup();
     btn_zc_1Click(btn_zc[0]);
     PlaceStrokePlayer(true);
-    m_main.pnl_title->show();
-    m_main.pnl_title->raise();
-    m_main.pro_hanzi->hide();
+    m_widgets.pnl_title->show();
+    m_widgets.pnl_title->raise();
     focusPlayers();
 }
 
@@ -120,9 +147,9 @@ void WordBoard::relayout()
 
 void WordBoard::ShowFirstGroup()
 {
-    const QStringList &chars = m_main.state().lessonChars;
+    const QStringList &chars = m_services.state.lessonChars;
     const WordBarLayout layout =
-        WordBarLefts(chars.size(), m_main.width() > 768, m_main.pnl_zc->width());
+        WordBarLefts(chars.size(), m_services.shell.window()->width() > 768, m_widgets.pnl_zc->width());
     for (std::size_t i = 0; i < btn_zc.size(); ++i) {
         QPushButton *button = btn_zc[i];
         const qsizetype index = qsizetype(i);
@@ -143,15 +170,14 @@ void WordBoard::ShowFirstGroup()
 
 void WordBoard::btn_zc_1Click(QPushButton *sender)
 {
-    ProgramState &state = m_main.state();
+    ProgramState &state = m_services.state;
     BoardCharacter = TrimControls(sender->text());
     markCurrentCharacter();
     const BoardCharacterEntry entry = ReadBoardCharacter(state.charactersDocument, state.lessonKey, BoardCharacter);
     state.currentCharSound = entry.pinYin1;
 
-    MovieHost *board = m_main.flashbg;
-    const QModelIndex lesson = m_main.tv_mulu->currentIndex();
-    if (lesson.parent().isValid() && lesson.parent().data().toString() == u"汉语拼音") {
+    MovieHost *board = m_widgets.flashbg;
+    if (state.pinyinLesson) {
         // The pinyin lessons have a board of their own and set nothing else.
         board->PutMovie(m_paths.resolve(u"zcxx.swf"));
         board->Play();
@@ -167,21 +193,20 @@ void WordBoard::btn_zc_1Click(QPushButton *sender)
         board->SetVariable(name, value);
     board->TCallFrame(u"_root"_s, 0);
 
-    m_main.FlashPlay_Main->show();
+    MovieHost *player = m_widgets.FlashPlay_Main;
+    player->show();
     PlaceStrokePlayer(true);
-    m_main.FlashPlay_Main->PutMovie(
-        m_paths.resolveName(QString(u"DATA\\hzbs\\" + state.editionCode), BoardCharacter, u".swf"));
-    m_main.FlashPlay_Main->GotoFrame(0);
-    m_main.FlashPlay_Main->Play();
+    player->PutMovie(m_paths.resolveName(QString(u"DATA\\hzbs\\" + state.editionCode), BoardCharacter, u".swf"));
+    player->GotoFrame(0);
+    player->Play();
 
-    // The same as the board's speaker button.
-    m_main.flashbgFSCommand(u"btnhanzi"_s, {});
+    playCharacterSound();
     focusPlayers();
 }
 
 void WordBoard::showGroup(int group)
 {
-    const QStringList captions = WordBarGroup(m_main.state().lessonChars, group);
+    const QStringList captions = WordBarGroup(m_services.state.lessonChars, group);
     for (std::size_t i = 0; i < btn_zc.size(); ++i) {
         const qsizetype index = qsizetype(i);
         if (index < captions.size())
@@ -193,30 +218,30 @@ void WordBoard::showGroup(int group)
 
 void WordBoard::btn_zc_nextClick()
 {
-    takeStep(NextGroupStep(m_main.state().lessonChars, btn_zc[0]->text()));
+    takeStep(NextGroupStep(m_services.state.lessonChars, btn_zc[0]->text()));
 }
 
 void WordBoard::btn_zc_preClick()
 {
-    takeStep(PreviousGroupStep(m_main.state().lessonChars, btn_zc[0]->text()));
+    takeStep(PreviousGroupStep(m_services.state.lessonChars, btn_zc[0]->text()));
 }
 
 void WordBoard::takeStep(const WordBarStep &step)
 {
     if (step.kind == WordBarStep::Kind::Message)
-        m_main.dialogs().information(&m_main, step.caption, step.text);
+        m_services.dialogs.information(m_services.shell.window(), step.caption, step.text);
     else if (step.kind == WordBarStep::Kind::ShowGroup)
         showGroup(step.group);
 }
 
 void WordBoard::PlaceStrokePlayer(bool onChoice)
 {
-    const MovieHost *board = m_main.flashbg;
+    const MovieHost *board = m_widgets.flashbg;
     const QRect player = StrokePlayerRect(board->width(), board->height(), onChoice).translated(board->pos());
-    m_main.FlashPlay_Main->setGeometry(player);
-    m_main.FlashPlay_Main->raise();
-    m_main.pnl_title->move(player.topLeft());
-    m_main.pnl_title->raise();
+    m_widgets.FlashPlay_Main->setGeometry(player);
+    m_widgets.FlashPlay_Main->raise();
+    m_widgets.pnl_title->move(player.topLeft());
+    m_widgets.pnl_title->raise();
 }
 
 void WordBoard::markCurrentCharacter()
@@ -235,6 +260,6 @@ void WordBoard::markCurrentCharacter()
 
 void WordBoard::focusPlayers()
 {
-    m_main.FlashPlay_Main->setFocus();
-    m_main.flashbg->setFocus();
+    m_widgets.FlashPlay_Main->setFocus();
+    m_widgets.flashbg->setFocus();
 }

@@ -4,11 +4,10 @@
 // paging buttons, the board movie in `flashbg` that shows the chosen
 // character with its readings, example words and sentence, and the
 // stroke-order animation in `FlashPlay_Main` laid over the board's box.
-// The main window runs the entry's checks and loads the board movie; the
-// replay by a click on the animation and the movie's "btnhanzi" and
-// "btnnospeak" are the main window's too.
+// The main window runs the entry's checks, loads the board movie and answers
+// the movie's commands; a click on the animation replays it here.
 
-#include "app/WordMode.h"
+#include "words/ui/WordMode.h"
 
 #include <QObject>
 #include <QString>
@@ -16,16 +15,28 @@
 #include <array>
 
 class DataPaths;
+class MovieHost;
 struct WordBarStep;
+class QLabel;
 class QPushButton;
-class Tfrm_Main;
+class QWidget;
+struct ShellServices;
+
+// The main window's movie layer, as the board uses it.
+struct BoardWidgets
+{
+    MovieHost *flashbg = nullptr;        // the board movie
+    MovieHost *FlashPlay_Main = nullptr; // the stroke player
+    QWidget *pnl_zc = nullptr;           // the word bar
+    QLabel *pnl_title = nullptr;         // "笔顺动画" over the stroke player
+};
 
 class WordBoard final : public QObject, public WordMode
 {
     Q_OBJECT
 
 public:
-    explicit WordBoard(Tfrm_Main &main, QObject *parent = nullptr);
+    WordBoard(ShellServices &services, const BoardWidgets &widgets, QObject *parent = nullptr);
 
     void enter(int variant) override;
     // After a resize: the word bar again with the first group.
@@ -40,6 +51,10 @@ public:
     // Lays the stroke player over the board movie's box, its caption on its
     // corner: the placement on choosing a character (`onChoice`) or on a resize.
     void PlaceStrokePlayer(bool onChoice);
+    // The chosen character's sound on the word channel (the board's speaker).
+    void playCharacterSound();
+    // A left press on the stroke player replays it and the character's sound.
+    void replayStrokeAnimation();
 
     std::array<QPushButton *, 8> btn_zc{}; // btn_zc_1 … btn_zc_8
     QPushButton *btn_zc_pre = nullptr;
@@ -55,10 +70,12 @@ private:
     void createButtons();
     void showGroup(int group);
     void takeStep(const WordBarStep &step);
-    void playCharacterSound();
     void markCurrentCharacter();
     void focusPlayers();
 
-    Tfrm_Main &m_main;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    ShellServices &m_services;
+    const BoardWidgets m_widgets;
     const DataPaths &m_paths;
 };

@@ -387,57 +387,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         QTRY_VERIFY(host.currentFrame() > 0);
     }
-
-    // Not a check: with CHENDU_SCENE_SHOTS=<folder> every scene is saved as a
-    // picture there, to be looked at by a person.
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("CHENDU_SCENE_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("CHENDU_SCENE_SHOTS not set");
-        QDir().mkpath(folder);
-        struct Shot
-        {
-            QString name, movie;
-            QSize size;
-            qint64 ms;
-            QList<std::pair<QString, QString>> variables;
-            QColor background;
-        };
-        const QList<Shot> shots{
-            {u"splash-intro"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 1300, {}, Qt::black},
-            {u"splash"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 4000, {}, Qt::black},
-            {u"resting"_s, u"Data/systxt/main.dat"_s, QSize(1079, 600), 3000, {}, Qt::white},
-            {u"menu"_s, u"Data/systxt/main.dat"_s, QSize(1079, 600), 3000, {{u"LessonTitle"_s, u"小小的船"_s}}, Qt::white},
-            {u"menu-tall"_s, u"Data/systxt/main.dat"_s, QSize(500, 700), 3000, {{u"LessonTitle"_s, u"一个非常非常长的课文题目也要放得下"_s}}, Qt::white},
-            {u"celebration-early"_s, u"Data/systxt/lose.txt"_s, QSize(160, 160), 250, {}, Qt::black},
-            {u"celebration"_s, u"Data/systxt/lose.txt"_s, QSize(160, 160), 700, {}, Qt::black},
-            {u"speaker"_s, u"Data/systxt/laba.swf"_s, QSize(250, 250), 0, {}, Qt::black},
-            {u"speaker-playing"_s, u"Data/systxt/laba.swf"_s, QSize(250, 250), 500, {{u"playing"_s, u"1"_s}}, Qt::black},
-            {u"lesson"_s, u"Data/rj/lesson/book7/070102.swf"_s, QSize(1079, 617), 900, {{u"LessonTitle"_s, u"观潮"_s}}, Qt::white},
-            {u"board"_s, u"Data/systxt/zcxx.dat"_s, QSize(1079, 527), 1000,
-             {{u"str_ziimg"_s, u"3"_s}, {u"txt_pinyin"_s, u"háng"_s}, {u"txt_pinyinall"_s, u"① háng ② xíng"_s},
-              {u"txt_zi"_s, u"行"_s}, {u"txt_book"_s, u"1"_s}, {u"txt_zuci1"_s, u"行走"_s},
-              {u"txt_zuci2"_s, u"银行"_s}, {u"txt_zuci3"_s, u"一行字"_s},
-              {u"txt_juzi"_s, u"小朋友排成一行，高高兴兴地走进了美丽的公园。"_s}},
-             Qt::white},
-            {u"board-one-word"_s, u"Data/systxt/zcxx.dat"_s, QSize(700, 600), 1000,
-             {{u"str_ziimg"_s, u"1"_s}, {u"txt_pinyin"_s, u"tiān"_s}, {u"txt_pinyinall"_s, u"tiān"_s},
-              {u"txt_zi"_s, u"天"_s}, {u"txt_book"_s, u"7"_s}, {u"txt_zuci1"_s, u"天空"_s}, {u"txt_juzi"_s, u"天很蓝。"_s}},
-             Qt::white},
-            {u"pinyin"_s, u"zcxx.swf"_s, QSize(1079, 527), 0, {}, Qt::white},
-        };
-        for (const Shot &shot : shots) {
-            MovieHost host;
-            host.resize(shot.size);
-            host.setBackgroundColor(shot.background);
-            host.PutMovie(movie(shot.movie));
-            for (const auto &[name, value] : shot.variables)
-                host.SetVariable(name, value);
-            host.advanceClock(shot.ms);
-            QVERIFY(host.grab().save(folder + u'/' + shot.name + u".png"_s));
-        }
-    }
 };
 
 QTEST_MAIN(TestMovieHost)

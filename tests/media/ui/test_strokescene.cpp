@@ -148,24 +148,6 @@ private Q_SLOTS:
         host.advanceClock(3000);
         QCOMPARE(host.grab().toImage(), before);
     }
-
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("CHENDU_SCENE_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("CHENDU_SCENE_SHOTS not set");
-        writeFile(m_dir.path(), u"Data/hzbs/rj/永.json"_s,
-                  readFile(QStringLiteral(CHENDU_SOURCE_DIR) + u"/node_modules/hanzi-writer-data/永.json"_s));
-        const QList<std::pair<QString, qint64>> moments{{u"永"_s, 0}, {u"永"_s, 800}, {u"永"_s, 2000},
-                                                        {u"永"_s, 5200}, {u"永"_s, 7000}, {u"天"_s, 0}};
-        for (const auto &[character, ms] : moments) {
-            MovieHost host;
-            host.resize(400, 398);
-            host.PutMovie(strokeMovie(character));
-            host.advanceClock(ms);
-            QVERIFY(host.grab().save(folder + u"/stroke-"_s + character + u'-' + QString::number(ms) + u".png"_s));
-        }
-    }
 };
 
 QTEST_MAIN(TestStrokeScene)

@@ -63,8 +63,8 @@ struct DictationShell : Shell
     {
         writeDictationData(dir.path());
         // Precise, so that a kept countdown can be told from a restarted one.
-        window->tim_tx.setTimerType(Qt::PreciseTimer);
-        window->Timer4.setTimerType(Qt::PreciseTimer);
+        d().tim_tx.setTimerType(Qt::PreciseTimer);
+        d().Timer4.setTimerType(Qt::PreciseTimer);
         window->show();
         chooseGrade(book);
         // The comprehensive-test menu is built now rather than inside a later modal loop.
@@ -104,7 +104,7 @@ struct DictationShell : Shell
     }
 
     void fire(QTimer &timer) { QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection); }
-    void speaker(const QString &command) { Q_EMIT window->flash_laba->FSCommand(command, QString()); }
+    void speaker(const QString &command) { Q_EMIT d().flash_laba->FSCommand(command, QString()); }
 };
 
 // Watches the word-list window: each time it shows, runs `whileShown` inside

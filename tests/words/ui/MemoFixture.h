@@ -40,7 +40,7 @@ struct MemoShell : Shell
     int finishDrop()
     {
         int moves = 0;
-        while (window->Timer21.isActive()) {
+        while (memo->Timer21.isActive()) {
             const int before = memo->lblword->y();
             memo->Timer21Timer();
             if (memo->lblword->y() != before)

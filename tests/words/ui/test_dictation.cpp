@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(d.lbl_wnnx_interval->text(), u"每词间隔"_s);
         QCOMPARE(d.cmb_timer->count(), 8);
         QCOMPARE(d.cmb_timer->currentText(), u"8秒"_s);
-        QCOMPARE(w.tim_tx.interval(), 8000);
+        QCOMPARE(shell.d().tim_tx.interval(), 8000);
 
         // The layout follows the layer through a resize of the main window.
         for (const QSize size : {QSize(1200, 800), QSize(900, 640)}) {
@@ -121,9 +121,9 @@ private Q_SLOTS:
             const int lh = w.pnl_wnnx->height();
             QVERIFY(d.pnl_wnnx_main->isVisible());
             QCOMPARE(d.pnl_wnnx_main->geometry(), QRect(0, 0, lw, lh));
-            QCOMPARE(w.flash_laba->parentWidget(), d.pnl_wnnx_main);
-            QVERIFY(w.flash_laba->isVisible());
-            QCOMPARE(w.flash_laba->geometry(), QRect((lw - 250) / 2, (lh - 44 - 30 - 250) / 2, 250, 250));
+            QCOMPARE(shell.d().flash_laba->parentWidget(), d.pnl_wnnx_main);
+            QVERIFY(shell.d().flash_laba->isVisible());
+            QCOMPARE(shell.d().flash_laba->geometry(), QRect((lw - 250) / 2, (lh - 44 - 30 - 250) / 2, 250, 250));
             QCOMPARE(d.prog_In->geometry(), QRect(0, lh - 30, lw, 30));
             QCOMPARE(d.lbl_wnnx_state->geometry(), QRect(0, lh - 74, lw, 44));
         }
@@ -160,19 +160,19 @@ private Q_SLOTS:
 
         QTest::mouseClick(startButton(d, kind), Qt::LeftButton);
         QVERIFY(d.pnl_wnnx_main->isVisible());
-        QVERIFY(w.tim_tx.isActive());
-        QCOMPARE(w.tim_tx.interval(), 8000);
+        QVERIFY(shell.d().tim_tx.isActive());
+        QCOMPARE(shell.d().tim_tx.interval(), 8000);
         for (int i = 0; i < m; ++i) {
             if (i > 0) {
                 shell.markSound();
-                shell.fire(w.tim_tx);
+                shell.fire(shell.d().tim_tx);
             }
             QCOMPARE(shell.played(), shell.soundPath(sounds[i]));
             QCOMPARE(d.prog_In->value(), (i + 1) * 100 / m);
             QCOMPARE(d.lbl_wnnx_state->text(), u"已经听写【"_s + QString::number(i + 1) + u"】词，共【"_s
                                                    + QString::number(m) + u"】词_______当前课程："_s
                                                    + w.state().lessonCaption);
-            QCOMPARE(w.Timer4Tag, i);
+            QCOMPARE(shell.d().Timer4Tag, i);
             QVERIFY(shell.dialogs.shown.isEmpty());
         }
         QCOMPARE(d.prog_In->value(), 100);
@@ -180,7 +180,7 @@ private Q_SLOTS:
 
         // The step after the last item reads nothing and ends the dictation.
         shell.markSound();
-        shell.fire(w.tim_tx);
+        shell.fire(shell.d().tim_tx);
         QCOMPARE(shell.played(), QString());
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, kEndCaption);
@@ -200,11 +200,11 @@ private Q_SLOTS:
         QVERIFY(!d.pnl_wnnx_main->isVisible());
         QVERIFY(w.pnl_wnnx->isVisible());
         QVERIFY(d.btn_wnnx1->isVisible());
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
         QCOMPARE(w.state().drillIndex, 0);
         QCOMPARE(shell.list().geometry(), w.geometry());
         shell.markSound();
-        shell.fire(w.Timer4);
+        shell.fire(shell.d().Timer4);
         QCOMPARE(shell.played(), QString());
         shell.speaker(u"btnread"_s);
         QCOMPARE(shell.played(), QString());
@@ -213,7 +213,6 @@ private Q_SLOTS:
     void manualReading()
     {
         DictationShell shell;
-        Tfrm_Main &w = shell.w();
         Dictation &d = shell.d();
         shell.enter(DictationShell::TianDiRen);
         ListWatcher watcher(shell.list());
@@ -221,14 +220,14 @@ private Q_SLOTS:
         QCOMPARE(d.cmb_timer->currentText(), u"手动"_s);
         QTest::mouseClick(d.btn_wnnx1, Qt::LeftButton);
         QCOMPARE(shell.played(), shell.soundPath(u"tiān"_s));
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
         // A timed choice after a manual start does not start automatic reading.
         d.cmb_timer->setCurrentIndex(0);
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
 
         shell.speaker(u"btnnext"_s);
         QCOMPARE(shell.played(), shell.soundPath(u"dì"_s));
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
         shell.speaker(u"btnnext"_s);
         QCOMPARE(shell.played(), shell.soundPath(u"rén"_s));
         QVERIFY(shell.dialogs.shown.isEmpty());
@@ -236,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, kEndCaption);
         QCOMPARE(watcher.shows, 1);
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
     }
 
     void intervalChanges_data()
@@ -254,17 +253,20 @@ private Q_SLOTS:
         QFETCH(bool, readingOn);
         QFETCH(int, interval);
         DictationShell shell;
-        Tfrm_Main &w = shell.w();
         Dictation &d = shell.d();
         shell.enter(DictationShell::TianDiRen);
         QTest::mouseClick(d.btn_wnnx1, Qt::LeftButton);
         letClockMove(20);
+        QElapsedTimer action;
+        action.start();
         for (int choice : std::as_const(choices))
             d.cmb_timer->setCurrentIndex(choice);
-        QCOMPARE(w.tim_tx.isActive(), readingOn);
-        QCOMPARE(w.tim_tx.interval(), interval);
+        QCOMPARE(shell.d().tim_tx.isActive(), readingOn);
+        QCOMPARE(shell.d().tim_tx.interval(), interval);
+        // Restarted by the choice: at most the time the choice took has run
+        // off (a kept countdown would have lost the 20 ms before it as well).
         if (readingOn)
-            QVERIFY(w.tim_tx.remainingTime() > interval - 15);
+            QVERIFY(shell.d().tim_tx.remainingTime() >= interval - action.elapsed() - 2);
     }
 
     void nextTwiceWithinTheSecondReading()
@@ -274,31 +276,33 @@ private Q_SLOTS:
         Dictation &d = shell.d();
         shell.enter(DictationShell::QiuTian);
         QTest::mouseClick(d.btn_wnnx1, Qt::LeftButton);
-        QVERIFY(w.Timer4.isActive());
-        shell.fire(w.Timer4);
+        QVERIFY(shell.d().Timer4.isActive());
+        shell.fire(shell.d().Timer4);
         QCOMPARE(shell.played(), shell.soundPath(longLessonSound(0)));
-        QVERIFY(!w.Timer4.isActive());
+        QVERIFY(!shell.d().Timer4.isActive());
 
         // "下一个" restarts the automatic reading a full interval later.
         letClockMove(20);
+        QElapsedTimer action;
+        action.start();
         shell.speaker(u"btnnext"_s);
         QCOMPARE(shell.played(), shell.soundPath(longLessonSound(1)));
-        QVERIFY(w.tim_tx.isActive());
-        QVERIFY(w.tim_tx.remainingTime() > 8000 - 15);
-        QVERIFY(w.Timer4.isActive());
+        QVERIFY(shell.d().tim_tx.isActive());
+        QVERIFY(shell.d().tim_tx.remainingTime() >= 8000 - action.elapsed() - 2);
+        QVERIFY(shell.d().Timer4.isActive());
 
         letClockMove(20);
         shell.speaker(u"btnnext"_s);
         QCOMPARE(shell.played(), shell.soundPath(longLessonSound(2)));
         // The pending second reading keeps the countdown it started with ...
-        QVERIFY(w.Timer4.isActive());
-        QVERIFY(w.Timer4.remainingTime() <= 2700 - 15);
-        QCOMPARE(w.Timer4Tag, 2);
+        QVERIFY(shell.d().Timer4.isActive());
+        QVERIFY(shell.d().Timer4.remainingTime() <= 2700 - 15);
+        QCOMPARE(shell.d().Timer4Tag, 2);
         // ... and then reads the newest item, once.
         shell.markSound();
-        shell.fire(w.Timer4);
+        shell.fire(shell.d().Timer4);
         QCOMPARE(shell.played(), shell.soundPath(longLessonSound(2)));
-        QVERIFY(!w.Timer4.isActive());
+        QVERIFY(!shell.d().Timer4.isActive());
 
         // "再听一次" reads the item read last.
         shell.markSound();
@@ -314,21 +318,21 @@ private Q_SLOTS:
         Dictation &d = shell.d();
         shell.enter(DictationShell::TianDiRen);
         QTest::mouseClick(d.btn_wnnx2, Qt::LeftButton);
-        QVERIFY(w.Timer4.isActive());
+        QVERIFY(shell.d().Timer4.isActive());
         // Another mode: the reading stops, the pending second reading stays silent.
         w.TBlesson->setChecked(true);
         w.TBlessonClick();
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
         shell.markSound();
-        shell.fire(w.Timer4);
+        shell.fire(shell.d().Timer4);
         QCOMPARE(shell.played(), QString());
-        QVERIFY(!w.Timer4.isActive());
+        QVERIFY(!shell.d().Timer4.isActive());
 
         // Back in dictation, a tick of a stray reading timer reads nothing on the start screen.
         shell.enter(DictationShell::TianDiRen);
         QVERIFY(!d.pnl_wnnx_main->isVisible());
         const int drillIndex = w.state().drillIndex;
-        shell.fire(w.tim_tx);
+        shell.fire(shell.d().tim_tx);
         QCOMPARE(shell.played(), QString());
         QCOMPARE(w.state().drillIndex, drillIndex);
     }
@@ -387,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(shell.dialogs.shown[0].text, text);
         QCOMPARE(shell.dialogs.shown[0].icon, Dialogs::Icon::Information);
         QVERIFY(!d.pnl_wnnx_main->isVisible());
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
         QCOMPARE(shell.played(), QString());
         QCOMPARE(w.TB_listenAndWrite->isChecked(), atStart);
         QCOMPARE(w.pnl_wnnx->isVisible(), atStart);
@@ -414,12 +418,11 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(QString, sound);
         DictationShell shell;
-        Tfrm_Main &w = shell.w();
         shell.enter(DictationShell::TianDiRen);
         Tfrm_wnnx_list &list = shell.list();
         QCOMPARE(list.windowTitle(), u"我念你写－－字词列表"_s);
         list.setKind(DictationKindOf(kind));
-        w.tim_tx.start();
+        shell.d().tim_tx.start();
         QString playedInside;
         bool clicked = false;
         ListWatcher watcher(list, [&](Tfrm_wnnx_list &shown) {
@@ -441,20 +444,19 @@ private Q_SLOTS:
         QVERIFY(clicked);
         QCOMPARE(playedInside, sound.isEmpty() ? QString() : shell.soundPath(sound));
         // Closing the list stops the reading timer.
-        QVERIFY(!w.tim_tx.isActive());
+        QVERIFY(!shell.d().tim_tx.isActive());
     }
 
     void speakerPulsesWhileTheItemPlays()
     {
         DictationShell shell;
-        Tfrm_Main &w = shell.w();
         writeFile(shell.dir.path(), u"Data/rj/sound/tiān.mp3"_s, "ID3 not really a sound");
         shell.enter(DictationShell::TianDiRen);
         QTest::mouseClick(shell.d().btn_wnnx1, Qt::LeftButton);
-        QCOMPARE(w.flash_laba->variable(u"playing"_s), u"1"_s);
+        QCOMPARE(shell.d().flash_laba->variable(u"playing"_s), u"1"_s);
         shell.speaker(u"btnnext"_s); // dì.mp3 is missing
-        QCOMPARE(w.flash_laba->variable(u"playing"_s), u"0"_s);
-        QCOMPARE(w.flash_laba->movieKind(), MovieKind::Speaker);
+        QCOMPARE(shell.d().flash_laba->variable(u"playing"_s), u"0"_s);
+        QCOMPARE(shell.d().flash_laba->movieKind(), MovieKind::Speaker);
     }
 };
 

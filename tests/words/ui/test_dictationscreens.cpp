@@ -88,10 +88,10 @@ private Q_SLOTS:
     {
         Dictation &d = dictation();
         QTest::mouseClick(d.btn_wnnx1, Qt::LeftButton);
-        QTRY_COMPARE(m_window->flash_laba->variable(u"playing"_s), u"1"_s);
-        m_window->flash_laba->advanceClock(400);
+        QTRY_COMPARE(dictation().flash_laba->variable(u"playing"_s), u"1"_s);
+        dictation().flash_laba->advanceClock(400);
         d.flash_labaHandleFSCommand(u"btnnext"_s, {});
-        m_window->flash_laba->advanceClock(300);
+        dictation().flash_laba->advanceClock(300);
         QApplication::processEvents();
         const QImage shot = m_window->grab().toImage();
         QVERIFY(shot.save(screenshotPath(u"running"_s)));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(d.prog_In->value(), 2 * 100 / m_window->state().lessonChars.size());
         QVERIFY(d.lbl_wnnx_state->text().startsWith(u"已经听写【2】词"_s));
         // The speaker stays clear of the state line.
-        QVERIFY(m_window->flash_laba->geometry().bottom() < d.lbl_wnnx_state->y());
+        QVERIFY(dictation().flash_laba->geometry().bottom() < d.lbl_wnnx_state->y());
         QVERIFY(pixelsNear(d.lbl_wnnx_state->grab().toImage(), QColor(Qt::yellow)) > 50);
     }
 

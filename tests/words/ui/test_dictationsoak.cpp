@@ -117,10 +117,10 @@ private Q_SLOTS:
                 if (steps % 3 == 0)
                     shell.speaker(u"btnnext"_s);
                 else
-                    shell.fire(w.tim_tx);
+                    shell.fire(shell.d().tim_tx);
                 ++steps;
                 if (steps % 2 == 0)
-                    shell.fire(w.Timer4);
+                    shell.fire(shell.d().Timer4);
                 if (steps % 7 == 0)
                     shell.speaker(u"btnread"_s);
                 if (w.state().drillIndex == 45)

@@ -116,7 +116,7 @@ class TestDrills : public QObject
         QPushButton *right = answerButton(kind, true);
         QVERIFY(right);
         QTest::mouseClick(right, Qt::LeftButton);
-        QVERIFY(w().Timer1.isActive());
+        QVERIFY(drills().Timer1.isActive());
         drills().Timer1Timer();
     }
 
@@ -157,12 +157,12 @@ private Q_SLOTS:
         for (DrillKind other : {DrillKind::tyrz, DrillKind::kyrz, DrillKind::tyby, DrillKind::kzry})
             QCOMPARE(drills().layer(other)->isVisible(), other == kind);
         QVERIFY(!w().pnlrszc->isVisible());
-        QVERIFY(w().pnl_lianxu->isVisible());
+        QVERIFY(drills().pnl_lianxu->isVisible());
         QVERIFY(drills().chklianxu->isVisible());
         QCOMPARE(drills().lbl_lianxu->text(), u"开启连续练习模式"_s);
-        QVERIFY(w().pro_hanzi->isVisible());
-        QCOMPARE(w().pro_hanzi->maximum(), 5);
-        QCOMPARE(w().pro_hanzi->value(), 1);
+        QVERIFY(drills().pro_hanzi->isVisible());
+        QCOMPARE(drills().pro_hanzi->maximum(), 5);
+        QCOMPARE(drills().pro_hanzi->value(), 1);
         QCOMPARE(state().drillIndex, 0);
 
         const QList<QPushButton *> answers = shownAnswers(kind);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         case DrillKind::kyrz:
             QCOMPARE(drills().lbl_kyrz_pinyin->text(), u"tiān"_s);
             QCOMPARE(drills().lbl_kyrz_pinyin->y(), -drills().lbl_kyrz_pinyin->height());
-            QVERIFY(w().Timer2.isActive());
+            QVERIFY(drills().Timer2.isActive());
             QVERIFY(wordSound().isEmpty());
             break;
         case DrillKind::tyby:
@@ -196,7 +196,7 @@ private Q_SLOTS:
         case DrillKind::kzry:
             QCOMPARE(drills().lbl_kzry_zi->text(), u"天"_s);
             QCOMPARE(drills().lbl_kzry_zi->y(), -drills().lbl_kzry_zi->height());
-            QVERIFY(w().Timer2.isActive());
+            QVERIFY(drills().Timer2.isActive());
             QVERIFY(drills().lbl_kzry_zi->toolTip().isEmpty()); // the reading must not show on hover
             break;
         }
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QTest::mouseClick(wrong, Qt::LeftButton);
         QCOMPARE(wordSound(), dataFile(u"Data/sndsoft/think.mp3"_s));
         QCOMPARE(shownAnswers(kind).size(), 4);
-        QVERIFY(!w().Timer1.isActive());
+        QVERIFY(!drills().Timer1.isActive());
         MovieHost *player = drills().feedbackPlayer(kind);
         QVERIFY(!player->isVisible());
 
@@ -232,21 +232,22 @@ private Q_SLOTS:
         QCOMPARE(player->size(), QSize(160, 160));
         QCOMPARE(player->movieKind(), MovieKind::Celebration);
         QVERIFY(player->isPlaying());
-        QLabel *patch = w().pnl_title;
+        auto *patch = drills().layer(kind)->findChild<QLabel *>(u"lbl_patch"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(patch);
         QVERIFY(patch->isVisible());
         QCOMPARE(patch->parentWidget(), drills().layer(kind));
         QCOMPARE(patch->geometry(), QRect(stood, QSize(108, 18)));
         QCOMPARE(patch->grab().toImage().pixelColor(50, 9), QColor(Qt::black));
-        QCOMPARE(w().Timer1.interval(), 1200);
-        QVERIFY(w().Timer1.isActive());
+        QCOMPARE(drills().Timer1.interval(), 1200);
+        QVERIFY(drills().Timer1.isActive());
 
         drills().Timer1Timer();
-        QVERIFY(!w().Timer1.isActive());
+        QVERIFY(!drills().Timer1.isActive());
         QCOMPARE(state().drillIndex, 1);
-        QCOMPARE(w().pro_hanzi->value(), 2);
+        QCOMPARE(drills().pro_hanzi->value(), 2);
         QVERIFY(!player->isVisible());
         QVERIFY(!patch->isVisible());
-        QCOMPARE(patch->parentWidget(), w().pnlrszc);
+        QVERIFY(!w().pnl_title->isVisible()); // the board's caption was never borrowed
         QCOMPARE(shownAnswers(kind).size(), 4);
         QVERIFY(answerButton(kind, true));
         QCOMPARE(rightAnswer(kind), AnswersAreReadings(kind) ? u"dì"_s : u"地"_s);
@@ -301,12 +302,12 @@ private Q_SLOTS:
         QStringList asked;
         for (int i = 0; i < 4; ++i) {
             asked.append(state().lessonChars.value(state().drillIndex));
-            QCOMPARE(w().pro_hanzi->value(), i + 1);
+            QCOMPARE(drills().pro_hanzi->value(), i + 1);
             answerRightAndMoveOn(kind);
         }
         asked.append(state().lessonChars.value(state().drillIndex));
         QCOMPARE(asked, state().lessonChars);
-        QCOMPARE(w().pro_hanzi->value(), 5);
+        QCOMPARE(drills().pro_hanzi->value(), 5);
         QVERIFY(m_shell->dialogs.shown.isEmpty());
 
         m_shell->dialogs.answers = {again ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
@@ -317,10 +318,10 @@ private Q_SLOTS:
         QCOMPARE(question.text, u"本部分中的内容已经练习完毕，你是否要重新进行练习呢？\r\r点击确定，将重新开始本内容的练习，点击取消，将停止练习。"_s);
         QCOMPARE(question.icon, Dialogs::Icon::Question);
         QVERIFY(question.isQuestion);
-        QVERIFY(!w().Timer1.isActive());
+        QVERIFY(!drills().Timer1.isActive());
         if (again) {
             QCOMPARE(state().drillIndex, 0);
-            QCOMPARE(w().pro_hanzi->value(), 1);
+            QCOMPARE(drills().pro_hanzi->value(), 1);
             QCOMPARE(shownAnswers(kind).size(), 4);
             QVERIFY(!drills().feedbackPlayer(kind)->isVisible());
             QVERIFY(!w().pnl_title->isVisible());
@@ -329,7 +330,7 @@ private Q_SLOTS:
             QVERIFY(shownAnswers(kind).isEmpty());
             QVERIFY(drills().feedbackPlayer(kind)->isVisible());
             QTest::mouseClick(drills().chklianxu, Qt::LeftButton);
-            QVERIFY(w().Timer1.isActive());
+            QVERIFY(drills().Timer1.isActive());
             drills().Timer1Timer();
             QVERIFY(state().drillIndex >= 0 && state().drillIndex < 5);
             QCOMPARE(shownAnswers(kind).size(), 4);
@@ -345,8 +346,8 @@ private Q_SLOTS:
         enterDrill(DrillKind::tyrz);
         QTest::mouseClick(drills().chklianxu, Qt::LeftButton);
         QVERIFY(drills().chklianxu->isChecked());
-        QVERIFY(!w().pro_hanzi->isVisible());
-        QVERIFY(w().Timer1.isActive()); // the question on show is replaced
+        QVERIFY(!drills().pro_hanzi->isVisible());
+        QVERIFY(drills().Timer1.isActive()); // the question on show is replaced
         drills().Timer1Timer();
         QSet<int> asked;
         for (int i = 0; i < 20; ++i) {
@@ -359,18 +360,18 @@ private Q_SLOTS:
 
         // Entering again keeps the mode: no progress bar, no end.
         enterDrill(DrillKind::kyrz);
-        QVERIFY(!w().pro_hanzi->isVisible());
+        QVERIFY(!drills().pro_hanzi->isVisible());
 
         // A click on the words works like one on the box.
         QTest::mouseClick(drills().lbl_lianxu, Qt::LeftButton);
         QVERIFY(!drills().chklianxu->isChecked());
-        QVERIFY(w().pro_hanzi->isVisible());
-        QCOMPARE(w().pro_hanzi->value(), 1);
-        QVERIFY(w().Timer1.isActive());
+        QVERIFY(drills().pro_hanzi->isVisible());
+        QCOMPARE(drills().pro_hanzi->value(), 1);
+        QVERIFY(drills().Timer1.isActive());
         drills().Timer1Timer();
         QCOMPARE(state().drillIndex, 1);
-        QCOMPARE(w().pro_hanzi->value(), 2);
-        QCOMPARE(w().pro_hanzi->maximum(), 2);
+        QCOMPARE(drills().pro_hanzi->value(), 2);
+        QCOMPARE(drills().pro_hanzi->maximum(), 2);
         QCOMPARE(drills().lbl_kyrz_pinyin->text(), u"xià"_s);
     }
 
@@ -388,11 +389,11 @@ private Q_SLOTS:
         openLesson(FiveChars);
         enterDrill(kind);
         QLabel *label = kind == DrillKind::kyrz ? drills().lbl_kyrz_pinyin : drills().lbl_kzry_zi;
-        QCOMPARE(w().Timer2.interval(), 16);
+        QCOMPARE(drills().Timer2.interval(), 16);
         int top = label->y();
         QVERIFY(top < -100);
         int ticks = 0;
-        while (w().Timer2.isActive() && ticks < 100) {
+        while (drills().Timer2.isActive() && ticks < 100) {
             drills().Timer2Timer();
             ++ticks;
             const int now = label->y();
@@ -400,7 +401,7 @@ private Q_SLOTS:
             top = now;
         }
         QCOMPARE(label->y(), 0);
-        QVERIFY(!w().Timer2.isActive());
+        QVERIFY(!drills().Timer2.isActive());
         QCOMPARE(ticks, (label->height() + 29) / 30 + 1);
     }
 
@@ -410,20 +411,39 @@ private Q_SLOTS:
         QTest::addColumn<DrillKind>("kind");
         QTest::addColumn<Lesson>("lesson");
         QTest::addColumn<QSize>("windowSize");
-        QTest::addColumn<int>("answers");
-        const QSize sizes[] = {QSize(1200, 800), QSize(800, 600), QSize(1600, 1000)};
-        for (const QSize &size : sizes) {
-            for (DrillKind kind : {DrillKind::tyrz, DrillKind::kyrz, DrillKind::tyby, DrillKind::kzry}) {
-                const QString name = kindName(kind) + u' ' + QString::number(size.width());
-                QTest::addRow("%s, four", qPrintable(name)) << kind << FiveChars << size << 4;
-                QTest::addRow("%s, two", qPrintable(name)) << kind << TwoChars << size << 2;
-            }
-        }
+        QTest::addColumn<QList<int>>("lefts"); // of the answers shown, left to right
+        QTest::addColumn<int>("rowTop");
+        // The layers are 994 × 701, 594 × 501 and 1394 × 901 in these windows.
+        // Characters: 120 × 90 buttons; readings: 160 × 73, spread wider.
+        QTest::addRow("tyrz 1200, four") << DrillKind::tyrz << FiveChars << QSize(1200, 800) << QList<int>{187, 353, 519, 684} << 305;
+        QTest::addRow("tyrz 1200, two") << DrillKind::tyrz << TwoChars << QSize(1200, 800) << QList<int>{327, 547} << 305;
+        QTest::addRow("kyrz 1200, four") << DrillKind::kyrz << FiveChars << QSize(1200, 800) << QList<int>{187, 353, 519, 684} << 427;
+        QTest::addRow("kyrz 1200, two") << DrillKind::kyrz << TwoChars << QSize(1200, 800) << QList<int>{327, 547} << 427;
+        QTest::addRow("tyby 1200, four") << DrillKind::tyby << FiveChars << QSize(1200, 800) << QList<int>{107, 313, 519, 724} << 314;
+        QTest::addRow("tyby 1200, two") << DrillKind::tyby << TwoChars << QSize(1200, 800) << QList<int>{267, 567} << 314;
+        QTest::addRow("kzry 1200, four") << DrillKind::kzry << FiveChars << QSize(1200, 800) << QList<int>{107, 313, 519, 724} << 354;
+        QTest::addRow("kzry 1200, two") << DrillKind::kzry << TwoChars << QSize(1200, 800) << QList<int>{267, 567} << 354;
+        QTest::addRow("tyrz 800, four") << DrillKind::tyrz << FiveChars << QSize(800, 600) << QList<int>{88, 187, 286, 385} << 205;
+        QTest::addRow("tyrz 800, two") << DrillKind::tyrz << TwoChars << QSize(800, 600) << QList<int>{127, 347} << 205;
+        QTest::addRow("kyrz 800, four") << DrillKind::kyrz << FiveChars << QSize(800, 600) << QList<int>{88, 187, 286, 385} << 318;
+        QTest::addRow("kyrz 800, two") << DrillKind::kyrz << TwoChars << QSize(800, 600) << QList<int>{127, 347} << 318;
+        QTest::addRow("tyby 800, four") << DrillKind::tyby << FiveChars << QSize(800, 600) << QList<int>{8, 147, 286, 425} << 214;
+        QTest::addRow("tyby 800, two") << DrillKind::tyby << TwoChars << QSize(800, 600) << QList<int>{67, 367} << 214;
+        QTest::addRow("kzry 800, four") << DrillKind::kzry << FiveChars << QSize(800, 600) << QList<int>{8, 147, 286, 425} << 263;
+        QTest::addRow("kzry 800, two") << DrillKind::kzry << TwoChars << QSize(800, 600) << QList<int>{67, 367} << 263;
+        QTest::addRow("tyrz 1600, four") << DrillKind::tyrz << FiveChars << QSize(1600, 1000) << QList<int>{288, 520, 753, 985} << 405;
+        QTest::addRow("tyrz 1600, two") << DrillKind::tyrz << TwoChars << QSize(1600, 1000) << QList<int>{527, 747} << 405;
+        QTest::addRow("kyrz 1600, four") << DrillKind::kyrz << FiveChars << QSize(1600, 1000) << QList<int>{288, 520, 753, 985} << 536;
+        QTest::addRow("kyrz 1600, two") << DrillKind::kyrz << TwoChars << QSize(1600, 1000) << QList<int>{527, 747} << 536;
+        QTest::addRow("tyby 1600, four") << DrillKind::tyby << FiveChars << QSize(1600, 1000) << QList<int>{208, 480, 753, 1025} << 414;
+        QTest::addRow("tyby 1600, two") << DrillKind::tyby << TwoChars << QSize(1600, 1000) << QList<int>{467, 767} << 414;
+        QTest::addRow("kzry 1600, four") << DrillKind::kzry << FiveChars << QSize(1600, 1000) << QList<int>{208, 480, 753, 1025} << 445;
+        QTest::addRow("kzry 1600, two") << DrillKind::kzry << TwoChars << QSize(1600, 1000) << QList<int>{467, 767} << 445;
+        QTest::addRow("tyby, shared readings") << DrillKind::tyby << SharedReadings << QSize(1200, 800) << QList<int>{267, 567} << 314;
+        QTest::addRow("kzry, shared readings") << DrillKind::kzry << SharedReadings << QSize(1200, 800) << QList<int>{267, 567} << 354;
+        QTest::addRow("tyrz, shared readings") << DrillKind::tyrz << SharedReadings << QSize(1200, 800) << QList<int>{187, 353, 519, 684} << 305;
         // Three characters share a reading: the reading drills offer the two
         // different readings only, the character drills all four characters.
-        QTest::addRow("tyby, shared readings") << DrillKind::tyby << SharedReadings << QSize(1200, 800) << 2;
-        QTest::addRow("kzry, shared readings") << DrillKind::kzry << SharedReadings << QSize(1200, 800) << 2;
-        QTest::addRow("tyrz, shared readings") << DrillKind::tyrz << SharedReadings << QSize(1200, 800) << 4;
     }
 
     void layouts()
@@ -431,7 +451,9 @@ private Q_SLOTS:
         QFETCH(DrillKind, kind);
         QFETCH(Lesson, lesson);
         QFETCH(QSize, windowSize);
-        QFETCH(int, answers);
+        QFETCH(QList<int>, lefts);
+        QFETCH(int, rowTop);
+        const int answers = int(lefts.size());
         openLesson(lesson);
         enterDrill(kind);
         const QSize around = w().size() - w().pnl_rszc->size();
@@ -446,19 +468,6 @@ private Q_SLOTS:
         const bool readings = AnswersAreReadings(kind);
         const int bw = readings ? 160 : 120;
         const int bh = readings ? 73 : 90;
-        QList<int> lefts;
-        if (answers == 4 && !readings)
-            lefts = {W / 6 + W / 12 - bw / 2, W / 3 + W / 12 - bw / 2, W / 2 + W / 12 - bw / 2, 2 * W / 3 + W / 12 - bw / 2};
-        else if (answers == 4)
-            lefts = {W / 6 + W / 12 - bw / 2 - 60, W / 3 + W / 12 - bw / 2 - 20, W / 2 + W / 12 - bw / 2 + 20,
-                     2 * W / 3 + W / 12 - bw / 2 + 60};
-        else
-            lefts = {W / 2 - bw - (readings ? 70 : 50), W / 2 + (readings ? 70 : 50)};
-        int rowTop = H / 2 - bh / 2;
-        if (kind == DrillKind::kyrz)
-            rowTop = 6 * H / 11 + bh / 2;
-        else if (kind == DrillKind::kzry)
-            rowTop = 5 * H / 11 + bh / 2;
         for (int i = 0; i < answers; ++i)
             QCOMPARE(shown[i]->geometry(), QRect(lefts[i], rowTop, bw, bh));
         for (int i = answers; i < 4; ++i)
@@ -482,8 +491,8 @@ private Q_SLOTS:
             const QObjectList stack = drills().layer(kind)->children();
             QVERIFY(stack.indexOf(prompt) < stack.indexOf(shown[0]));
         }
-        QCOMPARE(w().pnl_lianxu->geometry(), QRect(w().pnl_rszc->width() - 185 - 20, 10, 185, 38));
-        QCOMPARE(w().pro_hanzi->geometry(), QRect(0, w().pnl_rszc->height() - 30, w().pnl_rszc->width(), 30));
+        QCOMPARE(drills().pnl_lianxu->geometry(), QRect(w().pnl_rszc->width() - 185 - 20, 10, 185, 38));
+        QCOMPARE(drills().pro_hanzi->geometry(), QRect(0, w().pnl_rszc->height() - 30, w().pnl_rszc->width(), 30));
     }
 
     // Readings too wide for the 48-pixel font get a smaller one, never clipped.
@@ -501,22 +510,25 @@ private Q_SLOTS:
         }
     }
 
-    // Leaving for another mode while the feedback plays gives the stroke
-    // caption back to the board as it was, and no next question comes.
+    // Leaving for another mode while the feedback plays takes the black
+    // patch away, leaves the board's stroke caption as it was, and no next
+    // question comes.
     void leavingDuringFeedback()
     {
         openLesson(FiveChars);
         const QString captionBefore = w().pnl_title->text();
         enterDrill(DrillKind::kyrz);
         QTest::mouseClick(answerButton(DrillKind::kyrz, true), Qt::LeftButton);
-        QCOMPARE(w().pnl_title->parentWidget(), w().pnl_kyrz);
+        auto *patch = w().pnl_kyrz->findChild<QLabel *>(u"lbl_patch"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(patch && patch->isVisible());
         w().tb_zcxxClick();
-        QVERIFY(!w().Timer1.isActive());
+        QVERIFY(!drills().Timer1.isActive());
+        QVERIFY(!patch->isVisibleTo(w().pnl_kyrz));
         QCOMPARE(w().pnl_title->parentWidget(), w().pnlrszc);
         QCOMPARE(w().pnl_title->text(), captionBefore);
         QVERIFY(w().pnl_title->isVisible());
-        QVERIFY(!w().pnl_lianxu->isVisible());
-        QVERIFY(!w().pro_hanzi->isVisible());
+        QVERIFY(!drills().pnl_lianxu->isVisible());
+        QVERIFY(!drills().pro_hanzi->isVisible());
     }
 
     // Choosing another lesson re-enters the ticked drill for it.
@@ -528,8 +540,8 @@ private Q_SLOTS:
         openLesson(TwoChars);
         QVERIFY(w().pnl_tyby->isVisible());
         QCOMPARE(state().drillIndex, 0);
-        QCOMPARE(w().pro_hanzi->maximum(), 2);
-        QCOMPARE(w().pro_hanzi->value(), 1);
+        QCOMPARE(drills().pro_hanzi->maximum(), 2);
+        QCOMPARE(drills().pro_hanzi->value(), 1);
         QCOMPARE(drills().lbl_tyby_pinyin->text(), u"shàng"_s);
         QCOMPARE(shownAnswers(DrillKind::tyby).size(), 2);
         QVERIFY(wordSound().endsWith(u"/shàng.mp3"_s));

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const auto kind = DrillKind(variant);
         m_window->N18Click(m_window->drillItems[variant]);
-        while (m_window->Timer2.isActive())
+        while (drills().Timer2.isActive())
             drills().Timer2Timer();
         // Second question, so that the picture shows a question reached by playing.
         QPushButton *right = nullptr;
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(pixelsNear(player->grab().toImage(), QColor(0xff, 0xb3, 0x00)) > 500); // the badge
 
         drills().Timer1Timer();
-        while (m_window->Timer2.isActive())
+        while (drills().Timer2.isActive())
             drills().Timer2Timer();
         const QImage shot = m_window->grab().toImage();
         QVERIFY(shot.save(screenshotFolder() + u"/drill_"_s + name + u".png"_s));

@@ -60,9 +60,9 @@ private Q_SLOTS:
                 }
             }
             w.TB_SzbClick();
-            QVERIFY(!w.Timer11.isActive());
+            QVERIFY(!shell.memo->Timer11.isActive());
             shell.table()->close();
-            QVERIFY(w.Timer11.isActive());
+            QVERIFY(shell.memo->Timer11.isActive());
             const bool odd = (steps / 1000) % 2;
             QTest::mouseClick(w.pnlmain->findChild<QWidget *>(odd ? u"rb_hard"_s : u"rb_normal"_s), Qt::LeftButton);
             QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "MemoFixture.h"
+#include "words/ui/Drills.h"
 
 #include "app/Fonts.h"
 #include "words/PracticeSheetLayout.h"
@@ -229,11 +230,11 @@ private Q_SLOTS:
     {
         TableShell shell;
         Tfrm_Main &w = *shell.window;
-        w.Timer1.start();
+        dynamic_cast<Drills *>(w.drills)->Timer1.start();
         w.TB_SzbClick();
-        QVERIFY(!w.Timer1.isActive());
+        QVERIFY(!dynamic_cast<Drills *>(w.drills)->Timer1.isActive());
         shell.table()->close();
-        QVERIFY(!w.Timer1.isActive());
+        QVERIFY(!dynamic_cast<Drills *>(w.drills)->Timer1.isActive());
     }
 
     void missingOrBrokenFile_data()
@@ -339,31 +340,6 @@ private Q_SLOTS:
         printer.setPageSize(QPageSize(QPageSize::A4));
         QCOMPARE(previewPages, PracticeSheetLayout(QSizeF(printer.width(), printer.height())).pageCount(40));
         QCOMPARE(table->sheetHeading(), u"二年级上册　第三单元　生字练习"_s);
-    }
-
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("CHENDU_SCENE_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("CHENDU_SCENE_SHOTS not set");
-        QDir().mkpath(folder);
-        SampleShell sample(1);
-        Tfrm_Main &w = sample.window;
-        sample.dialogs.shown.clear();
-        w.MenuItem12Click(w.popshengzi->actions().at(0));
-        auto *table = w.findChild<Tfrm_shengzi *>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(table);
-        QCOMPARE(sample.dialogs.shown.size(), 0);
-        QVERIFY(table->grab().save(folder + u"/shengzi-book1.png"_s));
-        table->resize(900, 560);
-        QVERIFY(table->grab().save(folder + u"/shengzi-book1-resized.png"_s));
-
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder + u"/practice-sheet.pdf"_s);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&printer);
-        PaintPracticeSheet(painter, printer, table->charactersOnShow(), table->sheetHeading());
     }
 };
 

@@ -30,7 +30,7 @@ struct Watch
 
     bool step()
     {
-        clock += shell.window->Timer11.interval();
+        clock += shell.memo->Timer11.interval();
         const qsizetype questions = shell.dialogs.shown.size();
         shell.tick();
         const bool asked = shell.dialogs.shown.size() > questions;
@@ -39,7 +39,7 @@ struct Watch
     }
     void runRound()
     {
-        while (shell.window->Timer11.isActive() && seen.size() < 20 && step()) {
+        while (shell.memo->Timer11.isActive() && seen.size() < 20 && step()) {
         }
     }
 };
@@ -83,11 +83,11 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         QVERIFY(shell.memo);
         auto *button = speed.isEmpty() ? nullptr : w.pnlmain->findChild<QRadioButton *>(speed);
-        QVERIFY(!w.Timer11.isActive());
+        QVERIFY(!shell.memo->Timer11.isActive());
         w.tb_zcsjClick();
         QVERIFY(w.pnlmain->isVisible());
         QVERIFY(w.tb_zcsj->isChecked());
-        QVERIFY(w.Timer11.isActive());
+        QVERIFY(shell.memo->Timer11.isActive());
         QCOMPARE(shell.memo->lblword->text(), QString());
         QCOMPARE(shell.memo->lblstate->text(), u"学习内容：【一年级上册→【天地人】】，当前是第1个，字词总量：3"_s);
         shell.dialogs.answers = {Dialogs::Answer::Cancel};
@@ -99,7 +99,7 @@ private Q_SLOTS:
             QTest::mouseClick(button, Qt::LeftButton); // restarts the countdown at once
         watch.runRound();
         QCOMPARE(watch.seen, seen);
-        QVERIFY(!w.Timer11.isActive());
+        QVERIFY(!shell.memo->Timer11.isActive());
         const ScriptedDialogs::Shown &question = shell.dialogs.shown.last();
         QCOMPARE(question.caption, kQuestionCaption);
         QCOMPARE(question.text, kQuestionText);
@@ -123,7 +123,7 @@ private Q_SLOTS:
             QCOMPARE(shell.memo->lblstate->text(),
                      u"学习内容：【一年级上册→【天地人】】，当前是第"_s + QString::number(i + 1) + u"个，字词总量：3"_s);
             QVERIFY(w.WordSoundStream->currentSource().endsWith(u"/rj/sound/"_s + readings[i] + u".mp3"_s));
-            QCOMPARE(w.Timer11Tag, i + 1);
+            QCOMPARE(shell.memo->Timer11Tag, i + 1);
         }
     }
 
@@ -146,17 +146,17 @@ private Q_SLOTS:
         shell.tick();
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, kQuestionCaption);
-        QCOMPARE(w.Timer11Tag, 0);
+        QCOMPARE(shell.memo->Timer11Tag, 0);
         QCOMPARE(shell.memo->lblword->text(), u"人"_s); // the last character stays
-        QCOMPARE(w.Timer11.isActive(), ok);
+        QCOMPARE(shell.memo->Timer11.isActive(), ok);
         if (!ok) {
             // A speed clicked now does not start anything.
             QTest::mouseClick(w.pnlmain->findChild<QRadioButton *>(u"rb_easy"_s), Qt::LeftButton);
-            QVERIFY(!w.Timer11.isActive());
+            QVERIFY(!shell.memo->Timer11.isActive());
             return;
         }
         // The first character comes one interval later, at the chosen speed.
-        QCOMPARE(w.Timer11.interval(), 2000);
+        QCOMPARE(shell.memo->Timer11.interval(), 2000);
         shell.tick();
         QCOMPARE(shell.memo->lblword->text(), u"天"_s);
         QCOMPARE(shell.memo->lblstate->text(), u"学习内容：【一年级上册→【天地人】】，当前是第1个，字词总量：3"_s);
@@ -168,11 +168,11 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.tb_zcsjClick();
         shell.tick();
-        QCOMPARE(w.Timer11.interval(), 4000);
+        QCOMPARE(shell.memo->Timer11.interval(), 4000);
         QTest::mouseClick(w.pnlmain->findChild<QRadioButton *>(u"rb_easy"_s), Qt::LeftButton);
-        QCOMPARE(w.Timer11.interval(), 8000);
-        QVERIFY(w.Timer11.isActive());
-        QVERIFY(w.Timer11.remainingTime() > 7000); // counted from the click
+        QCOMPARE(shell.memo->Timer11.interval(), 8000);
+        QVERIFY(shell.memo->Timer11.isActive());
+        QVERIFY(shell.memo->Timer11.remainingTime() > 7000); // counted from the click
         // The caption beside a button chooses it too.
         QLabel *fast = nullptr;
         for (QLabel *label : w.pnlmain->findChildren<QLabel *>())
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(fast);
         QTest::mouseClick(fast, Qt::LeftButton);
         QVERIFY(w.pnlmain->findChild<QRadioButton *>(u"rb_hard"_s)->isChecked());
-        QCOMPARE(w.Timer11.interval(), 2000);
+        QCOMPARE(shell.memo->Timer11.interval(), 2000);
     }
 
     void drop_data()
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(word->height(), 149);
         QCOMPARE(pinyin->y(), word->y() - 70 - 15);
         shell.tick();
-        QVERIFY(w.Timer21.isActive());
+        QVERIFY(shell.memo->Timer21.isActive());
         QCOMPARE(word->y(), -151);
         QCOMPARE(pinyin->y(), -236);
         shell.memo->Timer21Timer();
@@ -268,15 +268,15 @@ private Q_SLOTS:
         shell.tick();
         QCOMPARE(shell.memo->lblword->text(), u"地"_s);
         w.TB_SzbClick();
-        QVERIFY(!w.Timer11.isActive());
-        QVERIFY(!w.Timer21.isActive());
-        QCOMPARE(w.Timer11Tag, 100);
+        QVERIFY(!shell.memo->Timer11.isActive());
+        QVERIFY(!shell.memo->Timer21.isActive());
+        QCOMPARE(shell.memo->Timer11Tag, 100);
         Tfrm_shengzi *table = shell.table();
         QVERIFY(table && table->isVisible());
         table->close();
         QVERIFY(!table->isVisible());
-        QVERIFY(w.Timer11.isActive());
-        QCOMPARE(w.Timer11Tag, 0);
+        QVERIFY(shell.memo->Timer11.isActive());
+        QCOMPARE(shell.memo->Timer11Tag, 0);
         shell.tick();
         QCOMPARE(shell.memo->lblword->text(), u"天"_s); // from the first again
 
@@ -285,11 +285,11 @@ private Q_SLOTS:
         shell.tick();
         shell.dialogs.answers = {Dialogs::Answer::Cancel};
         shell.tick();
-        QVERIFY(!w.Timer11.isActive());
+        QVERIFY(!shell.memo->Timer11.isActive());
         w.MenuItem12Click(w.popshengzi->actions().at(0));
-        QCOMPARE(w.Timer11Tag, 0);
+        QCOMPARE(shell.memo->Timer11Tag, 0);
         table->close();
-        QVERIFY(!w.Timer11.isActive());
+        QVERIFY(!shell.memo->Timer11.isActive());
     }
 
     // Paused by the table, then left for another mode: closing the table
@@ -305,9 +305,9 @@ private Q_SLOTS:
         QVERIFY(!w.pnlmain->isVisible());
         shell.table()->close();
         w.WordSoundStream->open(u"/nonexistent/lesson.mp3"_s);
-        if (w.Timer11.isActive())
+        if (shell.memo->Timer11.isActive())
             shell.tick();
-        QVERIFY(!w.Timer11.isActive());
+        QVERIFY(!shell.memo->Timer11.isActive());
         QCOMPARE(w.WordSoundStream->currentSource(), u"/nonexistent/lesson.mp3"_s);
         QCOMPARE(shell.memo->lblword->text(), u"天"_s);
     }
@@ -320,8 +320,8 @@ private Q_SLOTS:
         shell.tick();
         shell.tick();
         shell.selectLesson(1, 1); // 一: one character
-        QCOMPARE(w.Timer11Tag, 0);
-        QCOMPARE(w.Timer11.interval(), 400);
+        QCOMPARE(shell.memo->Timer11Tag, 0);
+        QCOMPARE(shell.memo->Timer11.interval(), 400);
         QCOMPARE(shell.memo->lblword->text(), QString());
         QCOMPARE(shell.memo->lblstate->text(), u"学习内容：【一年级上册→【一】】，当前是第1个，字词总量：1"_s);
         shell.tick();
@@ -353,35 +353,6 @@ private Q_SLOTS:
         QCOMPARE(shell.memo->lblpinyin->width(), width);
         QCOMPARE(shell.memo->pnl_nandu->geometry(), QRect(width - 323, 8, 320, 38));
         QCOMPARE(shell.memo->lblstate->geometry(), QRect(0, w.pnlmain->height() - 44, width, 44));
-    }
-
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("CHENDU_SCENE_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("CHENDU_SCENE_SHOTS not set");
-        QDir().mkpath(folder);
-        SampleShell sample(1);
-        Tfrm_Main &w = sample.window;
-        w.show();
-        // The first lesson with characters.
-        const QModelIndex book = w.catalogue().index(0, 0);
-        for (int unit = 0; unit < w.catalogue().rowCount(book) && w.state().lessonChars.isEmpty(); ++unit) {
-            const QModelIndex unitIndex = w.catalogue().index(unit, 0, book);
-            for (int lesson = 0; lesson < w.catalogue().rowCount(unitIndex); ++lesson) {
-                w.tv_mulu->setCurrentIndex(w.catalogue().index(lesson, 0, unitIndex));
-                if (!w.state().lessonChars.isEmpty())
-                    break;
-            }
-        }
-        QVERIFY(!w.state().lessonChars.isEmpty());
-        w.tb_zcsjClick();
-        auto *memo = dynamic_cast<QuickMemorisation *>(w.memorisation);
-        memo->Timer11Timer();
-        memo->Timer11Timer();
-        while (w.Timer21.isActive())
-            memo->Timer21Timer();
-        QVERIFY(w.grab().save(folder + u"/memorisation.png"_s));
     }
 };
 

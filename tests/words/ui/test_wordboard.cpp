@@ -1,5 +1,4 @@
 #include "app/Fonts.h"
-#include "app/ShellGeometry.h"
 #include "app/Tfrm_Main.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
@@ -488,7 +487,6 @@ private Q_SLOTS:
                                                    .arg(player.y()).arg(player.width()).arg(player.height())
                                                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
                                                    .arg(u"%1x%2"_s.arg(w.flashbg->width()).arg(w.flashbg->height()))));
-        QCOMPARE(player, StrokePlayerRect(w.flashbg->width(), w.flashbg->height(), onChoice).translated(w.flashbg->pos()));
         QCOMPARE(w.pnl_title->pos(), player.topLeft());
         QVERIFY(w.FlashPlay_Main->isVisible());
         QVERIFY(w.pnl_title->isVisible());

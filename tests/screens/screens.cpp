@@ -1,0 +1,172 @@
+// Draws what a child sees into a folder, for people to look at: every built-in
+// movie scene, the stroke animation at several moments, quick memorisation and
+// the new-character table on the sample content, and a practice sheet as PDF.
+// Not a test: scripts/screens builds and runs it.
+
+#include "app/Fonts.h"
+#include "app/Tfrm_Main.h"
+#include "content/DataPaths.h"
+#include "media/ui/MovieHost.h"
+#include "settings/Settings.h"
+#include "words/PracticeSheetLayout.h"
+#include "words/ui/PracticeSheet.h"
+#include "words/ui/QuickMemorisation.h"
+#include "words/ui/Tfrm_shengzi.h"
+
+#include "ScriptedDialogs.h"
+#include "TestHelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int failures = 0;
+
+void save(const QPixmap &picture, const QString &file)
+{
+    if (!picture.save(file)) {
+        QTextStream(stderr) << "could not write " << file << '\n';
+        ++failures;
+    }
+}
+
+// Each scene by the file name of the movie it replaces.
+void scenes(const QString &folder)
+{
+    QTemporaryDir dir;
+    for (const QString &name : {u"Data/systxt/ST.txt"_s, u"Data/systxt/main.dat"_s, u"Data/systxt/lose.txt"_s,
+                                u"Data/systxt/laba.swf"_s, u"Data/rj/lesson/book7/070102.swf"_s,
+                                u"Data/systxt/zcxx.dat"_s, u"zcxx.swf"_s})
+        writeFile(dir.path(), name, "FWS");
+    struct Shot
+    {
+        QString name, movie;
+        QSize size;
+        qint64 ms;
+        QList<std::pair<QString, QString>> variables;
+        QColor background;
+    };
+    const QList<Shot> shots{
+        {u"splash-intro"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 1300, {}, Qt::black},
+        {u"splash"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 4000, {}, Qt::black},
+        {u"resting"_s, u"Data/systxt/main.dat"_s, QSize(1079, 600), 3000, {}, Qt::white},
+        {u"menu"_s, u"Data/systxt/main.dat"_s, QSize(1079, 600), 3000, {{u"LessonTitle"_s, u"小小的船"_s}}, Qt::white},
+        {u"menu-tall"_s, u"Data/systxt/main.dat"_s, QSize(500, 700), 3000,
+         {{u"LessonTitle"_s, u"一个非常非常长的课文题目也要放得下"_s}}, Qt::white},
+        {u"celebration-early"_s, u"Data/systxt/lose.txt"_s, QSize(160, 160), 250, {}, Qt::black},
+        {u"celebration"_s, u"Data/systxt/lose.txt"_s, QSize(160, 160), 700, {}, Qt::black},
+        {u"speaker"_s, u"Data/systxt/laba.swf"_s, QSize(250, 250), 0, {}, Qt::black},
+        {u"speaker-playing"_s, u"Data/systxt/laba.swf"_s, QSize(250, 250), 500, {{u"playing"_s, u"1"_s}}, Qt::black},
+        {u"lesson"_s, u"Data/rj/lesson/book7/070102.swf"_s, QSize(1079, 617), 900, {{u"LessonTitle"_s, u"观潮"_s}},
+         Qt::white},
+        {u"board"_s, u"Data/systxt/zcxx.dat"_s, QSize(1079, 527), 1000,
+         {{u"str_ziimg"_s, u"3"_s}, {u"txt_pinyin"_s, u"háng"_s}, {u"txt_pinyinall"_s, u"① háng ② xíng"_s},
+          {u"txt_zi"_s, u"行"_s}, {u"txt_book"_s, u"1"_s}, {u"txt_zuci1"_s, u"行走"_s}, {u"txt_zuci2"_s, u"银行"_s},
+          {u"txt_zuci3"_s, u"一行字"_s}, {u"txt_juzi"_s, u"小朋友排成一行，高高兴兴地走进了美丽的公园。"_s}},
+         Qt::white},
+        {u"board-one-word"_s, u"Data/systxt/zcxx.dat"_s, QSize(700, 600), 1000,
+         {{u"str_ziimg"_s, u"1"_s}, {u"txt_pinyin"_s, u"tiān"_s}, {u"txt_pinyinall"_s, u"tiān"_s}, {u"txt_zi"_s, u"天"_s},
+          {u"txt_book"_s, u"7"_s}, {u"txt_zuci1"_s, u"天空"_s}, {u"txt_juzi"_s, u"天很蓝。"_s}},
+         Qt::white},
+        {u"pinyin"_s, u"zcxx.swf"_s, QSize(1079, 527), 0, {}, Qt::white},
+    };
+    for (const Shot &shot : shots) {
+        MovieHost host;
+        host.resize(shot.size);
+        host.setBackgroundColor(shot.background);
+        host.PutMovie(dir.path() + u'/' + shot.movie);
+        for (const auto &[name, value] : shot.variables)
+            host.SetVariable(name, value);
+        host.advanceClock(shot.ms);
+        save(host.grab(), folder + u'/' + shot.name + u".png"_s);
+    }
+}
+
+void strokes(const QString &folder)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path(), u"Data/hzbs/rj/永.json"_s,
+              readFile(QStringLiteral(CHENDU_SOURCE_DIR) + u"/node_modules/hanzi-writer-data/永.json"_s));
+    const QList<std::pair<QString, qint64>> moments{{u"永"_s, 0},    {u"永"_s, 800},  {u"永"_s, 2000},
+                                                    {u"永"_s, 5200}, {u"永"_s, 7000}, {u"天"_s, 0}};
+    for (const auto &[character, ms] : moments) {
+        MovieHost host;
+        host.resize(400, 398);
+        host.PutMovie(dir.path() + u"/Data/hzbs/rj/"_s + character + u".swf"_s);
+        host.advanceClock(ms);
+        save(host.grab(), folder + u"/stroke-"_s + character + u'-' + QString::number(ms) + u".png"_s);
+    }
+}
+
+// Quick memorisation and the new-character table of book 1 on the sample content.
+void sampleWindows(const QString &folder)
+{
+    QTemporaryDir overlay;
+    DataPaths paths(sampleDataRoot());
+    ScriptedDialogs dialogs;
+    SettingsStore store(paths, overlay.path());
+    Tfrm_Main w(paths, dialogs, store);
+    w.resize(1200, 760);
+    w.Timer3.stop();
+    w.tim_hand.stop();
+    w.gradeChosen(1);
+    w.show();
+    const QModelIndex book = w.catalogue().index(0, 0);
+    for (int unit = 0; unit < w.catalogue().rowCount(book) && w.state().lessonChars.isEmpty(); ++unit) {
+        const QModelIndex unitIndex = w.catalogue().index(unit, 0, book);
+        for (int lesson = 0; lesson < w.catalogue().rowCount(unitIndex); ++lesson) {
+            w.tv_mulu->setCurrentIndex(w.catalogue().index(lesson, 0, unitIndex));
+            if (!w.state().lessonChars.isEmpty())
+                break;
+        }
+    }
+    w.tb_zcsjClick();
+    auto *memo = dynamic_cast<QuickMemorisation *>(w.memorisation);
+    if (memo) {
+        memo->Timer11Timer();
+        memo->Timer11Timer();
+        while (memo->Timer21.isActive())
+            memo->Timer21Timer();
+        save(w.grab(), folder + u"/memorisation.png"_s);
+    }
+
+    w.MenuItem12Click(w.popshengzi->actions().at(0));
+    if (Tfrm_shengzi *table = w.newCharacterTable()) {
+        save(table->grab(), folder + u"/shengzi-book1.png"_s);
+        table->resize(900, 560);
+        save(table->grab(), folder + u"/shengzi-book1-resized.png"_s);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder + u"/practice-sheet.pdf"_s);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&printer);
+        PaintPracticeSheet(painter, printer, table->charactersOnShow(), table->sheetHeading());
+    } else {
+        QTextStream(stderr) << "the new-character table did not open\n";
+        ++failures;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screens"_s;
+    QDir().mkpath(folder);
+    installFontSubstitutions();
+    scenes(folder);
+    strokes(folder);
+    sampleWindows(folder);
+    QTextStream(stdout) << "pictures in " << QDir(folder).absolutePath() << '\n';
+    return failures == 0 ? 0 : 1;
+}
