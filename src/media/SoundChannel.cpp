@@ -1,5 +1,7 @@
 #include "SoundChannel.h"
 
+#include "Mp3Frames.h"
+
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QAudioSink>
@@ -26,6 +28,8 @@ constexpr qint64 kAheadFrames = 2 * kFrameRate;
 // window stays under its size. A sound of up to that size is kept whole.
 constexpr qint64 kBehindFrames = 2 * kFrameRate;
 constexpr qint64 kWindowFrames = 10 * kFrameRate;
+// Starting a decoder costs about as much as decoding this much of a sound.
+constexpr qint64 kCutAheadFrames = 15 * kFrameRate;
 
 QAudioFormat pcmFormat()
 {
@@ -41,25 +45,33 @@ qint64 frameAt(double frame)
     return qint64(std::floor(frame));
 }
 
-// A byte range of an open file as a device of its own, which the decoder
-// reads as it goes. Several of these may read one file in turn, one at a time.
-class FileRange : public QIODevice
+// Pieces of an open file, one after the other, as a device of its own, which
+// the decoder reads as it goes: a byte range, or the head of an MP3 followed
+// by its frames from a cut on. Several of these may read one file in turn.
+class FilePieces : public QIODevice
 {
 public:
-    FileRange(QFile *file, qint64 offset, qint64 length, QObject *parent)
+    struct Piece
+    {
+        qint64 offset;
+        qint64 length;
+    };
+
+    FilePieces(QFile *file, QList<Piece> pieces, QObject *parent)
         : QIODevice(parent)
         , m_file(file)
-        , m_offset(offset)
-        , m_length(length)
+        , m_pieces(std::move(pieces))
     {
+        for (const Piece &piece : m_pieces)
+            m_size += piece.length;
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
     bool isSequential() const override { return false; }
-    qint64 size() const override { return m_length; }
+    qint64 size() const override { return m_size; }
     bool seek(qint64 pos) override
     {
-        if (pos < 0 || pos > m_length || !QIODevice::seek(pos))
+        if (pos < 0 || pos > m_size || !QIODevice::seek(pos))
             return false;
         m_at = pos;
         return true;
@@ -68,22 +80,32 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 n = qMin(maxSize, m_length - m_at);
-        if (n <= 0)
-            return 0;
-        if (!m_file->seek(m_offset + m_at))
-            return -1;
-        const qint64 got = m_file->read(data, n);
-        if (got > 0)
+        qint64 done = 0;
+        qint64 pieceStart = 0;
+        for (const Piece &piece : m_pieces) {
+            const qint64 into = m_at - pieceStart;
+            pieceStart += piece.length;
+            if (into < 0 || into >= piece.length)
+                continue;
+            const qint64 n = qMin(maxSize - done, piece.length - into);
+            if (!m_file->seek(piece.offset + into))
+                return done > 0 ? done : -1;
+            const qint64 got = m_file->read(data + done, n);
+            if (got <= 0)
+                return done > 0 ? done : got;
+            done += got;
             m_at += got;
-        return got;
+            if (got < n || done == maxSize)
+                break;
+        }
+        return done;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     QFile *m_file;
-    qint64 m_offset;
-    qint64 m_length;
+    QList<Piece> m_pieces;
+    qint64 m_size = 0;
     qint64 m_at = 0;
 };
 
@@ -105,8 +127,18 @@ public:
         return kBufferFrames * kFrameBytes + QIODevice::bytesAvailable();
     }
 
+    // A sink being stopped and destroyed may still read: from then on it
+    // gets silence, and the channel is not asked.
+    void detach() { m_channel = nullptr; }
+
 protected:
-    qint64 readData(char *data, qint64 maxSize) override { return m_channel->readFrames(data, maxSize); }
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_channel)
+            return m_channel->readFrames(data, maxSize);
+        std::fill(data, data + maxSize, '\0');
+        return maxSize;
+    }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
@@ -168,20 +200,28 @@ bool SoundChannel::load(Looping looping)
     return true;
 }
 
-void SoundChannel::startPass(qint64 firstFrame)
+void SoundChannel::startPass(qint64 origin, qint64 fromFrame)
 {
     stopDecoding();
     const int pass = ++m_pass;
-    m_passStart = firstFrame;
+    m_passOrigin = origin;
+    m_passCut = fromFrame > 0;
     m_passDone = false;
     if (m_pcm.isEmpty())
-        m_first = firstFrame;
+        m_first = origin + (m_passCut ? m_mp3.sampleOf(fromFrame, kFrameRate) : 0);
 
     m_decoder = std::make_unique<QAudioDecoder>();
     // The device belongs to the decoder, which stops before its children go.
     QIODevice *source = nullptr;
     if (m_file) {
-        source = new FileRange(m_file.get(), m_rangeOffset, m_rangeLength, m_decoder.get());
+        QList<FilePieces::Piece> pieces;
+        if (m_passCut) {
+            const qint64 cut = m_mp3.frameOffset(fromFrame);
+            pieces = {{m_rangeOffset, m_mp3.headBytes()}, {m_rangeOffset + cut, m_rangeLength - cut}};
+        } else {
+            pieces = {{m_rangeOffset, m_rangeLength}};
+        }
+        source = new FilePieces(m_file.get(), pieces, m_decoder.get());
     } else {
         auto *buffer = new QBuffer(m_decoder.get());
         buffer->setData(m_data);
@@ -229,10 +269,15 @@ qint64 SoundChannel::behindFrames() const
 
 void SoundChannel::pull()
 {
+    takeDecoded();
+    startSinkWhenReady();
+}
+
+void SoundChannel::takeDecoded()
+{
     while (m_decoder && !m_passDone && m_decoder->bufferAvailable()
            && decodedTo() < frameAt(m_frame) + aheadFrames())
         append(m_decoder->read());
-    startSinkWhenReady();
 }
 
 void SoundChannel::append(const QAudioBuffer &buffer)
@@ -267,8 +312,11 @@ void SoundChannel::passEnded(bool failed)
         return;
     }
     m_passDone = true;
-    m_total = decodedTo() - m_passStart;
-    m_whole = m_passStart == 0 && m_first == 0;
+    // A pass from a cut keeps the encoder's padding at the end, which a pass
+    // from the start drops: its count of frames is only a stand-in.
+    if (!m_passCut || m_total < 0)
+        m_total = decodedTo() - m_passOrigin;
+    m_whole = m_passOrigin == 0 && m_first == 0 && !m_passCut;
     if (m_looping == Looping::Forever && !m_whole && m_total > 0) {
         // The next time round is decoded now, so that it follows without a
         // break; not from inside the decoder's own signal.
@@ -287,12 +335,34 @@ void SoundChannel::seekFrame(double frame)
     m_frame = qMax(frame, 0.0);
     m_reachedEnd = false;
     m_tailFrames = 0;
-    if (!m_whole && frameAt(m_frame) < m_first) {
+    const qint64 target = frameAt(m_frame);
+    if (!m_whole && target < m_first) {
         m_pcm.clear();
-        startPass(0);
+        startPass(0, cutFor(target));
+    } else if (!m_passDone && target > decodedTo() + kCutAheadFrames) {
+        // Far ahead of the decoder: for an MP3, a cut costs less than
+        // decoding all that lies between.
+        const qint64 cut = cutFor(target);
+        if (cut > 0 && m_mp3.sampleOf(cut, kFrameRate) > decodedTo()) {
+            m_pcm.clear();
+            startPass(0, cut);
+        }
     }
     // The decoder may be waiting for its buffers to be taken.
     pull();
+}
+
+qint64 SoundChannel::cutFor(qint64 frame)
+{
+    if (!m_file)
+        return 0;
+    if (!m_mp3Scanned) {
+        // Only now: most sounds never move far, and a WAV is not scanned twice.
+        m_mp3Scanned = true;
+        FilePieces whole(m_file.get(), {{m_rangeOffset, m_rangeLength}}, nullptr);
+        m_mp3 = Mp3Frames::scan(whole);
+    }
+    return m_mp3.startFor(frame, kFrameRate);
 }
 
 void SoundChannel::turnLoop()
@@ -302,7 +372,7 @@ void SoundChannel::turnLoop()
     const qint64 total = m_total;
     m_frame -= double(total);
     m_first -= total;
-    m_passStart -= total;
+    m_passOrigin -= total;
     if (m_frame >= double(total) || frameAt(m_frame) < m_first)
         seekFrame(m_frame);
 }
@@ -341,15 +411,18 @@ void SoundChannel::stop()
 
 void SoundChannel::free()
 {
-    stopSink();
-    stopDecoding();
     m_active = false;
     m_loaded = false;
+    stopSink();
+    stopDecoding();
     m_file.reset();
     m_data.clear();
     m_pcm.clear();
     m_first = 0;
-    m_passStart = 0;
+    m_passOrigin = 0;
+    m_passCut = false;
+    m_mp3 = {};
+    m_mp3Scanned = false;
     m_total = -1;
     m_whole = false;
     m_anyDecoded = false;
@@ -387,6 +460,8 @@ void SoundChannel::startSink()
 
 void SoundChannel::stopSink()
 {
+    if (m_reader)
+        m_reader->detach();
     if (m_sink) {
         m_sink->disconnect(this);
         m_sink->stop();
@@ -411,7 +486,7 @@ void SoundChannel::onSinkState()
 
 qint64 SoundChannel::readFrames(char *data, qint64 maxSize)
 {
-    pull();
+    takeDecoded();
     const qint64 wanted = maxSize / kFrameBytes;
     auto *out = reinterpret_cast<qint16 *>(data);
     qint64 n = 0;
@@ -445,7 +520,7 @@ qint64 SoundChannel::readFrames(char *data, qint64 maxSize)
             continue;
         }
         if (i >= decodedTo()) {
-            pull();
+            takeDecoded();
             if (i < decodedTo())
                 continue;
             // The decoder is behind: wait with silence, do not skip.

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include "Mp3Frames.h"
+
 #include <memory>
 
 class QAudioBuffer;
@@ -88,9 +90,11 @@ private:
 
     void remember(const QString &source, qint64 offset, qint64 length, Looping looping);
     bool load(Looping looping);
-    void startPass(qint64 firstFrame);
+    void startPass(qint64 origin, qint64 fromFrame = 0);
+    qint64 cutFor(qint64 frame);
     void stopDecoding();
     void pull();
+    void takeDecoded();
     void append(const QAudioBuffer &buffer);
     void passEnded(bool failed);
     void seekFrame(double frame);
@@ -111,18 +115,21 @@ private:
     // window of decoded frames around the play position; a sound short
     // enough to fit the window is kept whole, so that it loops and seeks
     // without decoding again. A position outside the window is reached by
-    // decoding again from the start (a "pass") and dropping what comes before
-    // it. Frames are counted from the sound's start, except that the frames
+    // decoding again (a "pass") and dropping what comes before it: from the
+    // start, or for an MP3 from a frame shortly before the position. Frames are counted from the sound's start, except that the frames
     // of a looping sound's next pass follow on after its last frame until the
     // play position turns over to them.
     std::unique_ptr<QFile> m_file; // the sound file, or nothing for a sound in memory
     qint64 m_rangeOffset = 0;
     qint64 m_rangeLength = 0;
     QByteArray m_data;             // a sound in memory
+    Mp3Frames m_mp3;               // the frames of an MP3 file, read at its first far seek
+    bool m_mp3Scanned = false;
 
     std::unique_ptr<QAudioDecoder> m_decoder;
     int m_pass = 0;             // tells a finished pass's late signals apart
-    qint64 m_passStart = 0;     // where the current pass's first frame lands
+    qint64 m_passOrigin = 0;    // where the current pass's sound starts
+    bool m_passCut = false;     // the current pass starts at an MP3 frame further on
     bool m_passDone = false;    // the current pass reached the end of the sound
     bool m_anyDecoded = false;  // some frames came out since the sound was loaded
     bool m_loaded = false;
