@@ -70,8 +70,8 @@ inline QByteArray joined(std::initializer_list<QByteArray> wavs)
 }
 
 // The same sound encoded by lame (plain settings, as the content compiler
-// uses); empty when lame is missing or fails.
-inline QByteArray mp3(const QByteArray &wavBytes)
+// uses, and any `options`); empty when lame is missing or fails.
+inline QByteArray mp3(const QByteArray &wavBytes, const QStringList &options = {})
 {
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.wav"));
@@ -81,7 +81,7 @@ inline QByteArray mp3(const QByteArray &wavBytes)
         return {};
     file.close();
     QProcess lame;
-    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), in, out});
+    lame.start(QStringLiteral("lame"), QStringList{QStringLiteral("--quiet")} + options + QStringList{in, out});
     if (!lame.waitForFinished(30000) || lame.exitCode() != 0)
         return {};
     QFile result(out);
