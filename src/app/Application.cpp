@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "app/Fonts.h"
+#include "app/StartupTrace.h"
 #include "app/Tfrm_Main.h"
 #include "app/Tfrmsplash.h"
 #include "content/DataPaths.h"
@@ -52,6 +53,7 @@ int runApplication(QApplication &app)
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     installFontSubstitutions();
+    startupMark("translation and fonts");
 
     const DataPaths paths(DataPaths::locate(parser.value(dataOption), QApplication::applicationDirPath(),
                                             QStringLiteral(CHENDU_INSTALLED_SAMPLE)));
@@ -61,9 +63,11 @@ int runApplication(QApplication &app)
     splash.setProgress(10);
     splash.show();
     QCoreApplication::processEvents();
+    startupMark("splash shown");
 
     SettingsStore store(paths, DataPaths::userOverlayFolder());
     Tfrm_Main mainWindow(paths, dialogs, store, nullptr, true);
+    startupMark("main window made");
     if (mainWindow.startAborted())
         return 1;
     splash.setProgress(100);
@@ -81,6 +85,7 @@ int runApplication(QApplication &app)
         }
     }
     mainWindow.show();
+    startupMark("main window shown");
     // For the start-up benchmark: say when the main window is shown, then quit.
     if (qEnvironmentVariableIsSet("CHENDU_EXIT_WHEN_SHOWN")) {
         std::fputs("shown\n", stdout);

@@ -1,6 +1,7 @@
 #include "app/Tfrm_Main.h"
 
 #include "app/ShellGeometry.h"
+#include "app/StartupTrace.h"
 #include "catalogue/LessonSelection.h"
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
@@ -257,9 +258,11 @@ void Tfrm_Main::FormCreate()
 
     createActions();
     createToolBar();
+    startupMark("  toolbar and menus");
     createLayers();
     createStatusBar();
     createTimers();
+    startupMark("  layers, status bar, timers");
 
     // Settings: a file that cannot be read ends the start.
     const std::optional<Settings> loaded = m_settingsStore.load();
@@ -290,7 +293,9 @@ void Tfrm_Main::FormCreate()
     // "wrong" sounds of the game are loaded once.
     recorder = new Recorder(this);
     m_state.recordingAvailable = recorder->available();
+    startupMark("  recorder");
     effects = new EffectSounds(this);
+    startupMark("  effect sounds");
     m_shellRequests = std::make_unique<MainWindowRequests>(*this);
     m_services = std::unique_ptr<ShellServices>(new ShellServices{m_paths, m_dialogs, m_state, m_cache,
                                                                   *WordSoundStream, *LessonSoundStream, *effects,
@@ -307,6 +312,7 @@ void Tfrm_Main::FormCreate()
     tim_hand.start();
     tv_mulu->hide();
     Timer3.start();
+    startupMark("  services and windows");
     flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
     pnl_zc->hide();
     showOnlyLayer(pnlrszc);
@@ -654,7 +660,13 @@ void Tfrm_Main::createLayers()
 
 void Tfrm_Main::createStatusBar()
 {
-    auto *bar = new QStatusBar(this);
+    // Made without a parent and given the panels' font first: the bar
+    // measures its font as it is made, and the window's own font is not
+    // needed before the first screen.
+    auto *bar = new QStatusBar;
+    QFont barFont(u"宋体"_s);
+    barFont.setPixelSize(15);
+    bar->setFont(barFont);
     bar->setObjectName(u"sb_state"_s);
     bar->setFixedHeight(36);
     bar->setSizeGripEnabled(false);

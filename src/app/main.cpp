@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/StartupTrace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,7 +30,9 @@ void answerFromTheTerminal(int &argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    startupTraceBegin();
     answerFromTheTerminal(argc, argv);
     QApplication app(argc, argv);
+    startupMark("application");
     return runApplication(app);
 }
