@@ -18,6 +18,7 @@ PACKAGES=(
   espeak-ng lame sox libsox-fmt-mp3
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-arphic-gkai00mp fonts-arphic-gbsn00lp
   xvfb xdotool imagemagick x11-utils poppler-utils
+  libzinnia-dev tegaki-zinnia-simplified-chinese
 )
 
 # The test build tree: sanitizers, the sample content, no benchmarks.
