@@ -116,9 +116,11 @@ private:
     // enough to fit the window is kept whole, so that it loops and seeks
     // without decoding again. A position outside the window is reached by
     // decoding again (a "pass") and dropping what comes before it: from the
-    // start, or for an MP3 from a frame shortly before the position. Frames are counted from the sound's start, except that the frames
-    // of a looping sound's next pass follow on after its last frame until the
-    // play position turns over to them.
+    // start, or for an MP3 from a frame shortly before the position. Frames
+    // are counted from the sound's start, except that the frames of a looping
+    // sound's next pass follow on after its last frame until the play
+    // position turns over to them. A sink being stopped may still read once:
+    // it gets silence, and never reaches the channel.
     std::unique_ptr<QFile> m_file; // the sound file, or nothing for a sound in memory
     qint64 m_rangeOffset = 0;
     qint64 m_rangeLength = 0;
