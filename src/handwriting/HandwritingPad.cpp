@@ -15,11 +15,19 @@ HandwritingPad::~HandwritingPad()
     close();
 }
 
+void HandwritingPad::setBuiltInPad(BuiltInPadFactory factory)
+{
+    m_builtInFactory = std::move(factory);
+}
+
 std::pair<QString, QStringList> HandwritingPad::command(const QString &handWriteCommand, const QString &defaultProgram)
 {
     QStringList parts = QProcess::splitCommand(handWriteCommand);
-    if (parts.isEmpty())
+    if (parts.isEmpty()) {
+        if (!QFileInfo(defaultProgram).isFile())
+            return {};
         return {defaultProgram, {}};
+    }
     const QString program = parts.takeFirst();
     return {program, parts};
 }
@@ -28,6 +36,16 @@ bool HandwritingPad::start()
 {
     if (isRunning())
         return true;
+    if (usesBuiltInPad()) {
+        if (!m_builtIn)
+            m_builtIn = m_builtInFactory();
+        return m_builtIn && m_builtIn->openPad();
+    }
+    return startProgram();
+}
+
+bool HandwritingPad::startProgram()
+{
     if (m_program.isEmpty())
         return false;
     if (!m_process) {
@@ -43,7 +61,9 @@ bool HandwritingPad::start()
 
 void HandwritingPad::close()
 {
-    if (!isRunning())
+    if (m_builtIn)
+        m_builtIn->closePad();
+    if (!m_process || m_process->state() == QProcess::NotRunning)
         return;
     m_process->terminate();
     if (!m_process->waitForFinished(3000)) {
@@ -62,5 +82,5 @@ void HandwritingPad::toggle()
 
 bool HandwritingPad::isRunning() const
 {
-    return m_process && m_process->state() != QProcess::NotRunning;
+    return (m_process && m_process->state() != QProcess::NotRunning) || (m_builtIn && m_builtIn->isPadOpen());
 }
