@@ -86,6 +86,7 @@ int runApplication(QApplication &app)
     }
     mainWindow.show();
     startupMark("main window shown");
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.startSoundDiagnosis(); });
     // For the start-up benchmark: say when the main window is shown, then quit.
     if (qEnvironmentVariableIsSet("CHENDU_EXIT_WHEN_SHOWN")) {
         std::fputs("shown\n", stdout);

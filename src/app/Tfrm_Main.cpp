@@ -683,6 +683,13 @@ void Tfrm_Main::createStatusBar()
         bar->addWidget(panel, i == 2 ? 1 : 0);
         sbPanels.append(panel);
     }
+    // Said only when sound cannot work here: what to install.
+    m_soundNotice = new QLabel(bar);
+    m_soundNotice->setObjectName(u"sb_sound"_s);
+    m_soundNotice->setWordWrap(true);
+    m_soundNotice->setStyleSheet(u"QLabel { color: rgb(190,0,0); font-size: 14px; padding: 0 6px; }"_s);
+    m_soundNotice->hide();
+    bar->addPermanentWidget(m_soundNotice, 2);
     setStatusBar(bar);
 }
 
@@ -702,6 +709,21 @@ void Tfrm_Main::createTimers()
     WordSoundStream->setObjectName(u"WordSoundStream"_s);
     LessonSoundStream = new SoundChannel(this);
     LessonSoundStream->setObjectName(u"LessonSoundStream"_s);
+}
+
+void Tfrm_Main::startSoundDiagnosis(SoundDiagnosis::Probes probes)
+{
+    if (m_soundDiagnosis)
+        return;
+    m_soundDiagnosis = new SoundDiagnosis(std::move(probes), this);
+    connect(m_soundDiagnosis, &SoundDiagnosis::finished, this, [this](const QString &message) {
+        if (message.isEmpty())
+            return;
+        m_soundNotice->setText(message);
+        m_soundNotice->setToolTip(message);
+        m_soundNotice->show();
+    });
+    m_soundDiagnosis->start();
 }
 
 QString Tfrm_Main::statusText(int panel) const

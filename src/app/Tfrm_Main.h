@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/ProgramState.h"
 #include "content/XmlDocuments.h"
+#include "media/SoundDiagnosis.h"
 #include "settings/Settings.h"
 
 #include <QMainWindow>
@@ -63,6 +64,10 @@ public:
     CatalogueModel &catalogue() { return m_catalogue; }
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
+    // Looks once, after the window shows, for why the program might stay
+    // silent; a finding stays in the status bar's sound notice.
+    void startSoundDiagnosis(SoundDiagnosis::Probes probes = {});
+    QLabel *soundNotice() const { return m_soundNotice; }
 
     // Toolbar (TOBzhuanti) and its buttons, left to right.
     QToolBar *TOBzhuanti = nullptr;
@@ -257,6 +262,8 @@ private:
     std::unique_ptr<ShellRequests> m_shellRequests;
     std::unique_ptr<ShellServices> m_services;
     QPointer<Tfrm_shengzi> m_newCharacterTable;
+    QLabel *m_soundNotice = nullptr;
+    SoundDiagnosis *m_soundDiagnosis = nullptr;
     HandwritingPad *m_pad = nullptr;
     Tfrm_LessonInfo *m_lessonInfo = nullptr;
     Tfrm_UnitInfo *m_unitInfo = nullptr;

@@ -1,20 +1,19 @@
 #include "app/ShellGeometry.h"
 #include "app/Tfrm_Main.h"
-#include <QAccessible>
-#include <QMenu>
-#include <QTreeView>
+#include "catalogue/ui/Tfrmjcsz.h"
+#include "content/DataPaths.h"
+#include "media/SoundChannel.h"
+#include "media/SoundDiagnosis.h"
 #include "media/ui/MovieHost.h"
 #include "words/ui/Dictation.h"
 #include "words/ui/Drills.h"
 #include "words/ui/QuickMemorisation.h"
-#include "catalogue/ui/Tfrmjcsz.h"
-#include "content/DataPaths.h"
-#include "media/SoundChannel.h"
-#include "media/ui/MovieHost.h"
 
 #include "ScriptedDialogs.h"
 #include "ShellFixture.h"
 
+#include <QAccessible>
+#include <QAudioDevice>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -387,6 +386,39 @@ private Q_SLOTS:
         w.showFullWindowStudy(outliving.get());
         shell.window.reset();
         outliving.reset();
+    }
+
+    void soundTroubleIsSaidInTheStatusBar_data()
+    {
+        QTest::addColumn<bool>("outputs");
+        QTest::addColumn<QByteArray>("mp3");
+        QTest::addColumn<QString>("package"); // named in the notice; empty: no notice
+        QTest::addRow("no sound output") << false << QByteArray() << u"pulseaudio"_s;
+        QTest::addRow("MP3 does not decode") << true << QByteArray("no MP3 frames in here") << u"gstreamer1.0"_s;
+        QTest::addRow("all is well") << true << QByteArray() << QString();
+    }
+    void soundTroubleIsSaidInTheStatusBar()
+    {
+        QFETCH(bool, outputs);
+        QFETCH(QByteArray, mp3);
+        QFETCH(QString, package);
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        shell.chooseGrade(1); // no grade chooser waiting in its own loop
+        w.show();
+        SoundDiagnosis::Probes probes;
+        probes.outputs = [outputs] {
+            return outputs ? QList<QAudioDevice>{QAudioDevice()} : QList<QAudioDevice>{};
+        };
+        if (!mp3.isEmpty())
+            probes.mp3 = writeFile(shell.dir.path(), u"broken.mp3"_s, mp3);
+        w.startSoundDiagnosis(probes);
+        auto *diagnosis = w.findChild<SoundDiagnosis *>();
+        QVERIFY(diagnosis);
+        QTRY_VERIFY_WITH_TIMEOUT(diagnosis->isDone(), 20000);
+        QCOMPARE(w.soundNotice()->isVisible(), !package.isEmpty());
+        if (!package.isEmpty())
+            QVERIFY2(w.soundNotice()->text().contains(package), qPrintable(w.soundNotice()->text()));
     }
 
     void popupMenusAreReadable()
