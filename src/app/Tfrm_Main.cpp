@@ -8,6 +8,7 @@
 #include "exams/PaperFiles.h"
 #include "exams/ui/LessonTestWindow.h"
 #include "handwriting/HandwritingPad.h"
+#include "handwriting/ui/HandwritingPadWindow.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
 #include "lesson/ui/InfoWindow.h"
 #include "media/EffectSounds.h"
@@ -300,6 +301,8 @@ void Tfrm_Main::FormCreate()
     m_services = std::unique_ptr<ShellServices>(new ShellServices{m_paths, m_dialogs, m_state, m_cache,
                                                                   *WordSoundStream, *LessonSoundStream, *effects,
                                                                   *recorder, *m_pad, *m_shellRequests});
+    // With no pad program installed, the program's own pad stands in.
+    m_pad->setBuiltInPad([this] { return std::make_unique<HandwritingPadWindow>(*m_services); });
     m_lessonInfo = new Tfrm_LessonInfo(*m_services);
     m_unitInfo = new Tfrm_UnitInfo(*m_services);
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);

@@ -468,11 +468,32 @@ private Q_SLOTS:
 
     void missingPadSaysSo()
     {
-        Shell shell;
+        QTemporaryDir padDir;
+        Shell shell("[SoftBoot]\r\nHandWriteCommand=" + padDir.filePath(u"no-such-pad"_s).toUtf8()
+                    + "\r\n[BasicSet]\r\n");
         shell.window->mnu_openPadClick();
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, u"手写板启动失败！"_s);
         QCOMPARE(shell.dialogs.shown[0].text, u"没有找到软件中的手写板！\r\r可能是软件安装不完整或手写板被删除的原因"_s);
+    }
+
+    // No pad program configured or installed: the program's own pad opens,
+    // and closes with the program.
+    void builtInPadStandsIn()
+    {
+        Shell shell;
+        shell.window->show();
+        shell.window->mnu_openPadClick();
+        QVERIFY(shell.dialogs.shown.isEmpty());
+        QVERIFY(shell.window->pad().isRunning());
+        const auto topLevels = QApplication::topLevelWidgets();
+        const auto pad = std::find_if(topLevels.cbegin(), topLevels.cend(), [](const QWidget *w) {
+            return w->isVisible() && w->windowTitle() == u"手写输入"_s;
+        });
+        QVERIFY(pad != topLevels.cend());
+        shell.window->ToolButton1Click();
+        QVERIFY(!(*pad)->isVisible());
+        QVERIFY(!shell.window->pad().isRunning());
     }
 
     void closingEndsThePad()
