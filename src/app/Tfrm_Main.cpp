@@ -11,6 +11,7 @@
 #include "handwriting/ui/HandwritingPadWindow.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
 #include "lesson/ui/InfoWindow.h"
+#include "lesson/ui/Tfrm_LessonClick.h"
 #include "media/EffectSounds.h"
 #include "media/Recorder.h"
 #include "media/SoundChannel.h"
@@ -835,6 +836,21 @@ void Tfrm_Main::fullWindowStudyEnded()
     show();
 }
 
+// A widget that has a menu of its own on the right button (the lesson
+// reader's page picture) says so with the property "acceptsRightClick".
+// A press reaches the window first, then the widget under it.
+static bool acceptsRightClick(QObject *watched, const QMouseEvent *mouse = nullptr)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget && mouse && watched->isWindowType())
+        widget = QApplication::widgetAt(mouse->globalPosition().toPoint());
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property("acceptsRightClick").toBool())
+            return true;
+    }
+    return false;
+}
+
 bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_fullWindowStudy && m_fullWindowStudy) {
@@ -848,11 +864,13 @@ bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::RightButton)
+        if (mouse->button() == Qt::RightButton && !acceptsRightClick(watched, mouse))
             return true; // no context menu anywhere in the program
         break;
     }
     case QEvent::ContextMenu:
+        if (acceptsRightClick(watched))
+            break;
         return true;
     case QEvent::Resize:
         if (watched == pnl_rszc)
@@ -1111,6 +1129,9 @@ void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
         CnSpeedButton2Click();
     } else if (command == u"btnkwxx") {
         Q_EMIT lessonReaderRequested();
+        auto *reader = new Tfrm_LessonClick(*m_services, m_settings.bookPages, m_settings.bookMenusActive());
+        reader->setAttribute(Qt::WA_DeleteOnClose);
+        showFullWindowStudy(reader);
     } else if (command == u"btnzcsj") {
         tb_zcsj->setChecked(true);
         tb_zcsjClick();

@@ -82,5 +82,11 @@ QColor QtDialogs::chooseColor(QWidget *parent, const QColor &initial)
 QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                 const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    // "WAV files|*.wav|All files|*.*" becomes "WAV files (*.wav);;All files (*.*)".
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(parts.at(i) + QStringLiteral(" (") + parts.at(i + 1) + u')');
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filters.join(QStringLiteral(";;")), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }

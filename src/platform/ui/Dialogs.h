@@ -23,7 +23,9 @@ public:
                             Icon icon = Icon::Question, Buttons buttons = Buttons::OkCancel) = 0;
     // An invalid colour when the child cancels.
     virtual QColor chooseColor(QWidget *parent, const QColor &initial) = 0;
-    // An empty path when the child cancels.
+    // An empty path when the child cancels. `filter` is written the system's
+    // way, description and pattern separated by "|" ("WAV files|*.wav|All
+    // files|*.*"). Replacing an existing file is for the caller to confirm.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                  const QString &filter) = 0;
 
