@@ -17,6 +17,7 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   espeak-ng lame sox libsox-fmt-mp3
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-arphic-gkai00mp fonts-arphic-gbsn00lp
+  fonts-noto-color-emoji
   xvfb xdotool imagemagick x11-utils poppler-utils
   libzinnia-dev tegaki-zinnia-simplified-chinese
 )

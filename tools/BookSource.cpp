@@ -69,6 +69,7 @@ public:
             parseLine(lines.at(i).trimmed(), i + 1);
         if (m_book.number == 0)
             fail(1, QStringLiteral("文件里没有“册 N：书名”一行"));
+        finishQuestion();
         finishLesson();
         checkKeys();
         return m_book;
@@ -89,7 +90,7 @@ private:
         if (head.size() > 2)
             fail(number, QStringLiteral("看不懂这一行：“%1”").arg(line.left(colon)));
 
-        const bool numbered = keyword == u"册" || keyword == u"单元" || keyword == u"课";
+        const bool numbered = keyword == u"册" || keyword == u"单元" || keyword == u"课" || keyword == u"题型";
         if (numbered && argument.isEmpty())
             fail(number, QStringLiteral("“%1”后面要写编号").arg(keyword));
         if (!numbered && !argument.isEmpty())
@@ -97,6 +98,8 @@ private:
         if (keyword != u"册" && m_book.number == 0)
             fail(number, QStringLiteral("文件要以“册 N：书名”开头"));
 
+        if (!isQuestionPart(keyword))
+            finishQuestion();
         if (keyword == u"册")
             book(argument, value, number);
         else if (keyword == u"页码")
@@ -119,6 +122,10 @@ private:
             words(value, number);
         else if (keyword == u"复习")
             review(value, number);
+        else if (keyword == u"题型")
+            question(argument, value, number);
+        else if (isQuestionPart(keyword))
+            questionPart(keyword, value, number);
         else
             fail(number, QStringLiteral("不认识的关键字“%1”").arg(keyword));
     }
@@ -269,6 +276,63 @@ private:
         }
     }
 
+    static bool isQuestionPart(const QString &keyword)
+    {
+        return keyword == u"题目" || keyword == u"答案" || keyword == u"选项" || keyword == u"图片"
+            || keyword == u"声音";
+    }
+
+    // A question of the lesson's test; the lines after it up to the next
+    // question or other statement are its parts.
+    void question(const QString &argument, const QString &value, int line)
+    {
+        finishQuestion();
+        currentLesson(QStringLiteral("题型"), line);
+        QuestionSource source;
+        source.type = parseNumber(argument, 1, 99, line, QStringLiteral("题型"));
+        source.heading = value;
+        source.line = line;
+        m_question = source;
+    }
+
+    void questionPart(const QString &keyword, const QString &value, int line)
+    {
+        if (!m_question)
+            fail(line, QStringLiteral("“%1”要写在“题型 N：标题”之后").arg(keyword));
+        QuestionSource &q = *m_question;
+        const auto once = [&](QString &part, int &partLine) {
+            if (partLine != 0)
+                fail(line, QStringLiteral("“%1”写了两次（第一次在第 %2 行）").arg(keyword).arg(partLine));
+            part = value;
+            partLine = line;
+        };
+        if (keyword == u"题目") {
+            q.textLines.append(value);
+            q.textLineNumbers.append(line);
+        } else if (keyword == u"答案") {
+            once(q.answer, q.answerLine);
+        } else if (keyword == u"选项") {
+            once(q.options, q.optionsLine);
+        } else if (keyword == u"图片") {
+            once(q.picture, q.pictureLine);
+        } else {
+            once(q.sound, q.soundLine);
+        }
+    }
+
+    void finishQuestion()
+    {
+        if (!m_question)
+            return;
+        const QuestionSource source = *m_question;
+        m_question.reset();
+        QuestionError error;
+        const std::optional<CompiledQuestion> compiled = CompileQuestion(source, error);
+        if (!compiled)
+            fail(error.line, error.message);
+        m_book.units.last().lessons.last().questions.append(*compiled);
+    }
+
     void paragraph(const QString &value, int line)
     {
         LessonSource &lesson = currentLesson(QStringLiteral("课文"), line);
@@ -328,6 +392,7 @@ private:
 
     BookSource m_book;
     QMap<QString, int> m_keyLines; // lesson key -> line
+    std::optional<QuestionSource> m_question; // being written
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // One book of lesson sources as a teacher writes it (see sample/README.md):
 // units, lessons, characters with readings, example words and sentences,
-// lesson words, key points and unit summaries.
+// lesson words, key points, unit summaries and the per-lesson tests.
+
+#include "QuestionSource.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +39,7 @@ struct LessonSource
     QList<CharacterEntry> characters;
     QStringList words;
     QList<int> wordLines;          // the line of each word
+    QList<CompiledQuestion> questions; // the lesson's test
     int line = 0;
 };
 

@@ -9,11 +9,12 @@
 #include "Dictionary.h"
 #include "Pinyin.h"
 #include "SoundFactory.h"
+#include "TestPictures.h"
 
 #include "content/EncodedField.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -154,6 +155,69 @@ QByteArray summariesXml(const BookSource &book)
     return xmlBytes(document);
 }
 
+// The element name of a lesson's test questions: its test key and the
+// question's number in the lesson.
+QString questionElementName(int unit, int lesson, int number)
+{
+    return u"c" + QString::number(unit) + u's' + QString::number(lesson) + u'_' + QString::number(number);
+}
+
+QString testKey(int unit, int lesson)
+{
+    return u"c" + QString::number(unit) + u's' + QString::number(lesson);
+}
+
+QByteArray lessonTestXml(const BookSource &book)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = newDocument(document, "LessonTest");
+    forEachLesson(book, [&](const UnitSource &unit, const LessonSource &lesson, const QByteArray &) {
+        for (qsizetype i = 0; i < lesson.questions.size(); ++i) {
+            const CompiledQuestion &question = lesson.questions.at(i);
+            const QByteArray name =
+                questionElementName(unit.number, lesson.number, static_cast<int>(i) + 1).toUtf8();
+            pugi::xml_node node = root.append_child(name.constData());
+            setEncoded(node, "ty", QString::number(question.type));
+            setEncoded(node, "bt", question.bt);
+            if (!question.topicsnd.isEmpty())
+                setEncoded(node, "topicsnd", question.topicsnd);
+            for (int n = 1; n <= 9; ++n) {
+                const QString &item = question.items[static_cast<std::size_t>(n)];
+                if (!item.isEmpty())
+                    setEncoded(node, QByteArray("item" + QByteArray::number(n)).constData(), item);
+            }
+            if (!question.item12.isEmpty()) {
+                setEncoded(node, "item11", question.item11);
+                setEncoded(node, "item12", question.item12);
+            }
+        }
+    });
+    return xmlBytes(document);
+}
+
+// The program picks a lesson's questions by a substring of the element name:
+// the key of one lesson inside a question of another would mix the two.
+bool checkTestKeys(const BookSource &book, QString &error)
+{
+    bool ok = true;
+    forEachLesson(book, [&](const UnitSource &unit, const LessonSource &lesson, const QByteArray &) {
+        for (qsizetype i = 0; ok && i < lesson.questions.size(); ++i) {
+            const QString name = questionElementName(unit.number, lesson.number, static_cast<int>(i) + 1);
+            forEachLesson(book, [&](const UnitSource &other, const LessonSource &otherLesson, const QByteArray &) {
+                const QString key = testKey(other.number, otherLesson.number);
+                if (ok && (other.number != unit.number || otherLesson.number != lesson.number) && name.contains(key)) {
+                    error = QStringLiteral("%1:%2: 这道题（%3）的名字里含有另一课的测验编号 %4，程序会把它算进那一课")
+                                .arg(book.path)
+                                .arg(lesson.questions.at(i).line)
+                                .arg(name, key);
+                    ok = false;
+                }
+            });
+        }
+    });
+    return ok;
+}
+
 QByteArray settingsIni(const std::map<int, BookSource> &books)
 {
     QStringList pages;
@@ -210,15 +274,16 @@ QList<ProgramSound> programSounds()
         {u"replay.mp3", u"zài tīng yí biàn", {}},
         {u"tingxie.mp3", u"tīng xiě kāi shǐ", {}},
         {u"zhenbang.mp3", u"zhēn bàng", {}},
-        {u"test1.mp3", u"zài nǔ lì yí xià", {}},
-        {u"test2.mp3", u"bié huī xīn, zài shì yí cì", {}},
-        {u"test3.mp3", u"jiā yóu, nǐ kě yǐ de", {}},
-        {u"test4.mp3", u"yǒu jìn bù le", {}},
-        {u"test5.mp3", u"hái bú cuò", {}},
-        {u"test6.mp3", u"zuò de bú cuò", {}},
-        {u"test7.mp3", u"hěn hǎo", {}},
-        {u"test8.mp3", u"fēi cháng bàng", {}},
-        {u"test9.mp3", u"tài bàng le, mǎn fēn", {}},
+        // The feedback of a test by its score: test1 for 100 … test9 for 0.
+        {u"test1.mp3", u"tài bàng le, mǎn fēn", {}},
+        {u"test2.mp3", u"fēi cháng bàng", {}},
+        {u"test3.mp3", u"hěn hǎo, jì xù nǔ lì", {}},
+        {u"test4.mp3", u"zuò de bú cuò", {}},
+        {u"test5.mp3", u"jí gé le, hái yào jiā yóu", {}},
+        {u"test6.mp3", u"jiā yóu, nǐ kě yǐ de", {}},
+        {u"test7.mp3", u"bié huī xīn, zài shì yí cì", {}},
+        {u"test8.mp3", u"zài nǔ lì yí xià", {}},
+        {u"test9.mp3", u"méi guān xi, wǒ men cóng tóu zài lái", {}},
     };
 }
 
@@ -304,7 +369,7 @@ private:
         }
         for (const QString &name : names) {
             auto book = ParseBookSource(folder.filePath(name), error);
-            if (!book)
+            if (!book || !checkTestKeys(*book, error))
                 return false;
             const auto existing = m_books.find(book->number);
             if (existing != m_books.end()) {
@@ -453,15 +518,24 @@ private:
         int lessons = 0;
         int characters = 0;
         int words = 0;
+        int questions = 0;
         bool ok = true;
         forEachLesson(book, [&](const UnitSource &unit, const LessonSource &lesson, const QByteArray &) {
             ++lessons;
             characters += static_cast<int>(lesson.characters.size());
             words += static_cast<int>(lesson.words.size());
+            questions += static_cast<int>(lesson.questions.size());
             ok = ok && addLessonSounds(book, unit, lesson, error);
         });
         if (!ok)
             return false;
+        if (questions > 0) {
+            out() << QStringLiteral("第 %1 册每课测验：%2 道题").arg(n).arg(questions) << Qt::endl;
+            m_questionCount += questions;
+            if (!m_writer.write(xmlPath(u"LessonTest" + n + u".xml"), lessonTestXml(book), error)
+                || !writeTestPictures(book, error))
+                return false;
+        }
         out() << QStringLiteral("第 %1 册 %2：%3 个单元，%4 课，%5 个生字，%6 个词语")
                      .arg(n, book.name)
                      .arg(book.units.size())
@@ -526,6 +600,8 @@ private:
         for (const SourceText &paragraph : lesson.paragraphs)
             speech.append(spoken(paragraph.text, where(book, paragraph.line), context, Kind::LessonText));
         checkFirstReadings(book, lesson);
+        if (!addQuestionSounds(book, lesson, context, error))
+            return false;
         if (book.number == kUpperGradesBook) {
             const QString base = u"Data/" + kEdition + u"/lesson/book" + QString::number(book.number) + u'/'
                 + BookSource::lessonMediaCode(book.number, unit.number, lesson.number);
@@ -535,6 +611,49 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // A heading plays its sound (the heading read aloud); a dictation speaker
+    // plays the word's sound.
+    bool addQuestionSounds(const BookSource &book, const LessonSource &lesson,
+                           const QHash<QString, QString> &context, QString &error)
+    {
+        for (const CompiledQuestion &question : lesson.questions) {
+            const QString place = where(book, question.line);
+            if (!question.bt.isEmpty()) {
+                const QString file = u"Data/" + kEdition + u"/sound/" + question.headingSound();
+                if (!m_sounds.add(file, SpeechRecipe(spoken(question.bt, place, context)), error)) {
+                    error = place + QStringLiteral(": ") + error;
+                    return false;
+                }
+            }
+            if (question.type == 8 && !addWordSound(question.dictationSoundName(), place, context, error))
+                return false;
+        }
+        return true;
+    }
+
+    bool writeTestPictures(const BookSource &book, QString &error)
+    {
+        bool ok = true;
+        forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &) {
+            for (const CompiledQuestion &question : lesson.questions) {
+                if (!ok || question.pictureArt.isEmpty())
+                    continue;
+                QString file = question.item12;
+                file.replace(QChar(0x0261), u'g');
+                bool fallback = false;
+                const QByteArray png = DrawTestPicture(question.pictureArt, question.pictureSize, &fallback);
+                if (fallback && !m_warnedEmoji) {
+                    err() << QStringLiteral("警告：没有彩色表情字体（fonts-noto-color-emoji），题目图片画成了文字卡片")
+                          << Qt::endl;
+                    m_warnedEmoji = true;
+                    ++m_warningCount;
+                }
+                ok = m_writer.write(u"Data/TestPicture/rj/" + file, png, error);
+            }
+        });
+        return ok;
     }
 
     bool writeProgramFiles(QString &error)
@@ -550,6 +669,11 @@ private:
         // The board of a pinyin lesson loads zcxx.swf from the program's own folder.
         if (!m_writer.write(QStringLiteral("zcxx.swf"), kMoviePlaceholder, error))
             return false;
+        // The marks of a handed-in test.
+        for (const QString &mark : MarkPictureFiles()) {
+            if (!m_writer.write(u"Data/" + mark, DrawMarkPicture(mark), error))
+                return false;
+        }
         for (const ProgramSound &sound : programSounds()) {
             const QString file = QString::fromUtf16(sound.file);
             const QString reading = QString::fromUtf16(sound.reading);
@@ -627,7 +751,8 @@ private:
     bool finish(QString &error)
     {
         const QString summary = QStringLiteral("books %1\nunits %2\nlessons %3\ncharacters %4\nwords %5\n"
-                                               "sounds %6\nstrokes %7\nfiles %8\nguessed %9\nwarnings %10\n")
+                                               "sounds %6\nstrokes %7\nfiles %8\nguessed %9\nwarnings %10\n"
+                                               "questions %11\n")
                                     .arg(m_books.size())
                                     .arg(m_unitCount)
                                     .arg(m_lessonCount)
@@ -637,7 +762,8 @@ private:
                                     .arg(m_strokeCount)
                                     .arg(m_writer.fileCount())
                                     .arg(m_guessed.size())
-                                    .arg(m_warningCount);
+                                    .arg(m_warningCount)
+                                    .arg(m_questionCount);
         return m_writer.finish(summary.toUtf8(), error);
     }
 
@@ -661,13 +787,23 @@ private:
     int m_characterCount = 0;
     int m_wordCount = 0;
     int m_strokeCount = 0;
+    int m_questionCount = 0;
+    bool m_warnedEmoji = false;
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Pictures are drawn with fonts, which needs a GUI application; it never
+    // opens a window, so it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Starting it warns of a missing XDG_RUNTIME_DIR, which drawing into
+    // files does not need; mistakes in the sources must come first on stderr.
+    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(handler);
     QCoreApplication::setApplicationName(QStringLiteral("chendu-content"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("把课文源文件编译成晨读乐园的数据目录"));

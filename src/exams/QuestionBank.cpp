@@ -174,10 +174,19 @@ QString LessonTestKey(int unit, int lesson)
     return u"c"_s + QString::number(unit) + u"s"_s + QString::number(lesson);
 }
 
+QString LessonTestFileName(int book)
+{
+    return u"LessonTest"_s + QString::number(book);
+}
+
+QString QuestionFilePath(const DataPaths &paths, const QString &editionCode, const QString &fileName)
+{
+    return paths.resolveName(QString(u"Data\\"_s + editionCode + u"\\xml"_s), fileName, u".xml");
+}
+
 QString LessonTestFilePath(const DataPaths &paths, const QString &editionCode, int book)
 {
-    return paths.resolve(QString(u"Data\\"_s + editionCode + u"\\xml\\LessonTest"_s + QString::number(book)
-                                 + u".xml"_s));
+    return QuestionFilePath(paths, editionCode, LessonTestFileName(book));
 }
 
 QString PaperFilePath(const DataPaths &paths, const QString &editionCode, const QString &paperFolder,

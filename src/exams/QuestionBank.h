@@ -54,6 +54,11 @@ struct TestQuestion
 // a lesson's questions by substring, so c1s1 also picks the children of c1s10.
 QString LessonTestKey(int unit, int lesson);
 
+// "LessonTest" + N: the per-lesson test file of a book without path and ".xml".
+QString LessonTestFileName(int book);
+// A question file of the edition's xml folder by that name; empty for an
+// unsafe name.
+QString QuestionFilePath(const DataPaths &paths, const QString &editionCode, const QString &fileName);
 // The per-lesson test file of a book and a comprehensive paper of a folder
 // ("book" + N); resolved, or the path as written when it does not exist.
 QString LessonTestFilePath(const DataPaths &paths, const QString &editionCode, int book);

@@ -1,0 +1,401 @@
+#include "QuestionSource.h"
+
+#include "TestPictures.h"
+
+#include "content/DataPaths.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The start of a blank as the program finds it: the bracket and two spaces.
+const QString kMarker = u"（　　"_s;
+constexpr int kLastType = 11;
+constexpr int kMaxBlanks = 4;
+constexpr int kMaxLineBreaks = 5;
+
+struct Failure
+{
+    int line;
+    QString message;
+};
+
+[[noreturn]] void fail(int line, const QString &message)
+{
+    throw Failure{line, message};
+}
+
+QStringList splitBars(const QString &text)
+{
+    QStringList parts = text.split(QRegularExpression(u"[|｜]"_s));
+    for (QString &part : parts)
+        part = part.trimmed();
+    if (parts.size() == 1 && parts.first().isEmpty())
+        parts.clear();
+    return parts;
+}
+
+bool isHan(QChar ch)
+{
+    return ch.script() == QChar::Script_Han;
+}
+
+class Compiler
+{
+public:
+    explicit Compiler(const QuestionSource &source)
+        : s(source)
+    {
+    }
+
+    CompiledQuestion compile()
+    {
+        q.line = s.line;
+        q.type = s.type;
+        if (s.type < 1 || s.type > kLastType)
+            fail(s.line, u"题型只能是 1 到 %1（每课测验的题型）"_s.arg(kLastType));
+        q.bt = s.heading;
+        heading();
+        picture();
+        switch (s.type) {
+        case 1:
+        case 10:
+            blanks(false);
+            break;
+        case 9:
+            blanks(true);
+            break;
+        case 2:
+        case 4:
+            singleChoice();
+            break;
+        case 3:
+        case 5:
+            multipleChoice();
+            break;
+        case 6:
+            linking();
+            break;
+        case 7:
+            strikeOut();
+            break;
+        case 8:
+            dictation();
+            break;
+        case 11:
+            openAnswer();
+            break;
+        }
+        return q;
+    }
+
+private:
+    int textLine() const { return s.textLineNumbers.value(0, s.line); }
+
+    QString text(bool required = true) const
+    {
+        if (required && s.textLines.isEmpty())
+            fail(s.line, u"题型 %1 要写“题目：”"_s.arg(s.type));
+        if (s.textLines.size() > kMaxLineBreaks + 1)
+            fail(s.textLineNumbers.value(kMaxLineBreaks + 1), u"题目最多写 %1 行"_s.arg(kMaxLineBreaks + 1));
+        return s.textLines.join(u"\r\n"_s);
+    }
+
+    void noOptions() const
+    {
+        if (!s.options.isEmpty())
+            fail(s.optionsLine, u"题型 %1 没有选项"_s.arg(s.type));
+    }
+
+    void heading()
+    {
+        if (!s.sound.isEmpty()) {
+            if (s.sound.size() < 5 || !DataPaths::isSafeName(s.sound))
+                fail(s.soundLine, u"声音文件名“%1”要有至少 5 个字符（如 kan.mp3），不能有 / 和 \\"_s.arg(s.sound));
+            q.topicsnd = s.sound;
+        } else if (!q.bt.isEmpty() && !DataPaths::isSafeName(QString(q.bt + u".mp3"_s))) {
+            fail(s.line, u"标题“%1”是标题声音的文件名，不能有 / 和 \\（或者写“声音：”）"_s.arg(q.bt));
+        }
+    }
+
+    void picture()
+    {
+        if (s.picture.isEmpty())
+            return;
+        static const QSet<int> withPicture{1, 2, 3, 7, 9, 10, 11};
+        if (!withPicture.contains(s.type))
+            fail(s.pictureLine, u"题型 %1 不带图片"_s.arg(s.type));
+        const QStringList parts = splitBars(s.picture);
+        if (parts.size() < 2 || parts.size() > 3)
+            fail(s.pictureLine, u"图片应写成“名字 | 位置 | 大小”，例如 苹果 | 左 | 140"_s);
+        if (!TestPictureArt(parts.at(0)))
+            fail(s.pictureLine,
+                 u"没有叫“%1”的图片，可用的有：%2"_s.arg(parts.at(0), TestPictureNames().join(u"、"_s)));
+        static const QHash<QString, QString> places{{u"左"_s, u"left"_s},   {u"右"_s, u"right"_s},
+                                                    {u"上"_s, u"top"_s},    {u"下"_s, u"bottom"_s},
+                                                    {u"left"_s, u"left"_s}, {u"right"_s, u"right"_s},
+                                                    {u"top"_s, u"top"_s},   {u"bottom"_s, u"bottom"_s}};
+        const auto place = places.constFind(parts.at(1));
+        if (place == places.constEnd())
+            fail(s.pictureLine, u"图片的位置只能是 左、右、上、下，不是“%1”"_s.arg(parts.at(1)));
+        q.pictureSize = 140;
+        if (parts.size() == 3) {
+            bool ok = false;
+            q.pictureSize = parts.at(2).toInt(&ok);
+            if (!ok || q.pictureSize < 100 || q.pictureSize > 300)
+                fail(s.pictureLine, u"图片的大小“%1”不是 100 到 300 之间的数"_s.arg(parts.at(2)));
+        }
+        q.pictureArt = parts.at(0);
+        q.item11 = *place;
+        q.item12 = parts.at(0) + u".png"_s;
+    }
+
+    QStringList answers(int count) const
+    {
+        if (s.answerLine == 0)
+            fail(s.line, u"题型 %1 要写“答案：”"_s.arg(s.type));
+        const QStringList list = splitBars(s.answer);
+        if (list.size() != count)
+            fail(s.answerLine, u"题目里有 %1 个括号，答案却有 %2 个（用 | 分开）"_s.arg(count).arg(list.size()));
+        for (const QString &answer : list) {
+            if (answer.isEmpty())
+                fail(s.answerLine, u"答案不能是空的"_s);
+        }
+        return list;
+    }
+
+    // Types 1, 9 and 10: the answers of the brackets of the text, in order.
+    void blanks(bool secondLine)
+    {
+        noOptions();
+        if (s.textLines.isEmpty())
+            text();
+        // Each bracket gets a space more than its answer has characters, so
+        // that the answer box, one character wider than its answer, fits in it.
+        const QStringList written = splitBars(s.answer);
+        QStringList lines = s.textLines;
+        qsizetype blank = 0;
+        for (QString &line : lines)
+            line = ExpandBlankMarkers(line, written, blank);
+        if (secondLine) {
+            if (lines.size() != 2)
+                fail(textLine(), u"题型 9 的题目写两行：第一行拼音，第二行括号"_s);
+            if (lines.at(0).contains(kMarker))
+                fail(textLine(), u"题型 9 的括号只能在第二行"_s);
+        }
+        QuestionSource expanded = s;
+        expanded.textLines = lines;
+        q.items[1] = Compiler(expanded).text();
+        const int markers = static_cast<int>(q.items[1].count(kMarker));
+        if (markers == 0 || markers > kMaxBlanks)
+            fail(textLine(), u"题目里要有 1 到 %1 个括号“（）”，这里有 %2 个"_s.arg(kMaxBlanks).arg(markers));
+        const QStringList list = answers(markers);
+        for (int i = 0; i < markers; ++i) {
+            if (s.type == 10 && list.at(i) != u"√" && list.at(i) != u"×")
+                fail(s.answerLine, u"判断题的答案只能是 √ 或 ×，不是“%1”"_s.arg(list.at(i)));
+            q.items[static_cast<std::size_t>(2 + i)] = list.at(i);
+        }
+    }
+
+    QStringList options(int lowest, int highest) const
+    {
+        const QStringList list = splitBars(s.options);
+        if (list.size() < lowest || list.size() > highest)
+            fail(s.optionsLine ? s.optionsLine : s.line,
+                 u"题型 %1 要有 %2 到 %3 个选项（用 | 分开），这里有 %4 个"_s.arg(s.type)
+                     .arg(lowest)
+                     .arg(highest)
+                     .arg(list.size()));
+        for (const QString &option : list) {
+            if (option.isEmpty())
+                fail(s.optionsLine, u"选项不能是空的"_s);
+        }
+        return list;
+    }
+
+    void singleChoice()
+    {
+        q.items[1] = text();
+        const QStringList list = options(2, 4);
+        for (qsizetype i = 0; i < list.size(); ++i)
+            q.items[static_cast<std::size_t>(2 + i)] = list.at(i);
+        const QString letter = s.answer.trimmed().toUpper();
+        const QString last = QString(QChar(u'A' + static_cast<char16_t>(list.size() - 1)));
+        if (letter.size() != 1 || letter < u"A"_s || letter > last)
+            fail(s.answerLine ? s.answerLine : s.line, u"单选题的答案是 A 到 %1 中的一个字母，不是“%2”"_s.arg(last, s.answer));
+        q.items[6] = letter;
+    }
+
+    void multipleChoice()
+    {
+        q.items[1] = text();
+        const QStringList list = options(2, 6);
+        for (qsizetype i = 0; i < list.size(); ++i)
+            q.items[static_cast<std::size_t>(2 + i)] = list.at(i);
+        QString digits;
+        for (const QChar ch : s.answer) {
+            if (ch.isSpace() || ch == u'、' || ch == u',')
+                continue;
+            const QChar upper = ch.toUpper();
+            if (upper >= u'A' && upper <= u'F')
+                digits += QChar(u'1' + (upper.unicode() - u'A'));
+            else
+                digits += ch;
+        }
+        const int line = s.answerLine ? s.answerLine : s.line;
+        if (digits.isEmpty())
+            fail(line, u"多选题要写答案，例如 AC"_s);
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            const QChar ch = digits.at(i);
+            if (ch < u'1' || ch > QChar(u'0' + static_cast<char16_t>(list.size())))
+                fail(line, u"多选题的答案“%1”里有不在选项中的“%2”"_s.arg(s.answer, ch));
+            if (i > 0 && ch <= digits.at(i - 1))
+                fail(line, u"多选题的答案要从前往后写，每项一次（如 AC，不是 CA）：“%1”"_s.arg(s.answer));
+        }
+        q.items[8] = digits;
+    }
+
+    void linking()
+    {
+        if (!s.textLines.isEmpty())
+            fail(textLine(), u"连线题不写题目，只写“选项：”（左右两列轮流）"_s);
+        const QStringList labels = options(4, 8);
+        if (labels.size() % 2 != 0)
+            fail(s.optionsLine, u"连线题要有 4、6 或 8 个选项（左右两列轮流写），这里有 %1 个"_s.arg(labels.size()));
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            q.items[static_cast<std::size_t>(1 + i)] = labels.at(i);
+        const int line = s.answerLine ? s.answerLine : s.line;
+        QString digits;
+        for (const QChar ch : s.answer) {
+            if (ch.isDigit())
+                digits += ch;
+            else if (!ch.isSpace() && ch != u'-' && ch != u'、' && ch != u',')
+                fail(line, u"连线题的答案写成一对对编号，例如 14 23，不是“%1”"_s.arg(s.answer));
+        }
+        if (digits.size() != labels.size())
+            fail(line, u"连线题有 %1 个选项，答案就要有 %2 对编号"_s.arg(labels.size()).arg(labels.size() / 2));
+        QSet<int> used;
+        QString key;
+        for (qsizetype i = 0; i < digits.size(); i += 2) {
+            const int a = digits.at(i).digitValue();
+            const int b = digits.at(i + 1).digitValue();
+            for (int label : {a, b}) {
+                if (label < 1 || label > labels.size())
+                    fail(line, u"连线的编号 %1 不在 1 到 %2 之间"_s.arg(label).arg(labels.size()));
+                if (used.contains(label))
+                    fail(line, u"连线的编号 %1 用了两次"_s.arg(label));
+                used.insert(label);
+            }
+            if (a % 2 == b % 2)
+                fail(line, u"连线要连左边（单数）和右边（双数）：%1 和 %2 在同一边"_s.arg(a).arg(b));
+            key += QString::number(std::min(a, b)) + QString::number(std::max(a, b));
+        }
+        q.items[9] = key;
+    }
+
+    // "小明[在/再]家里。": item1 [item2/item3] item4, and a second pair
+    // [item5/item6] item7.
+    void strikeOut()
+    {
+        noOptions();
+        if (s.textLines.size() != 1)
+            fail(textLine(), u"划词题的题目写一行，例如 我[在/再]家里。"_s);
+        static const QRegularExpression pair(u"\\[([^\\[\\]/]+)/([^\\[\\]/]+)\\]"_s);
+        const QString sentence = s.textLines.first();
+        QList<QRegularExpressionMatch> pairs;
+        for (auto it = pair.globalMatch(sentence); it.hasNext();)
+            pairs.append(it.next());
+        if (pairs.isEmpty() || pairs.size() > 2)
+            fail(textLine(), u"划词题要有一处或两处 [词/词]，这里有 %1 处"_s.arg(pairs.size()));
+        const QRegularExpressionMatch &first = pairs.first();
+        q.items[1] = sentence.left(first.capturedStart());
+        q.items[2] = first.captured(1).trimmed();
+        q.items[3] = first.captured(2).trimmed();
+        const qsizetype afterFirst = first.capturedEnd();
+        if (pairs.size() == 2) {
+            const QRegularExpressionMatch &second = pairs.at(1);
+            q.items[4] = sentence.mid(afterFirst, second.capturedStart() - afterFirst);
+            q.items[5] = second.captured(1).trimmed();
+            q.items[6] = second.captured(2).trimmed();
+            q.items[7] = sentence.mid(second.capturedEnd());
+        } else {
+            q.items[4] = sentence.mid(afterFirst);
+        }
+        const int line = s.answerLine ? s.answerLine : s.line;
+        const QString key = s.answer.simplified().remove(u' ');
+        if (key.size() != pairs.size())
+            fail(line, u"划词题有 %1 处 [词/词]，答案就写 %1 个数字（1、2 是第一处，3、4 是第二处）"_s.arg(pairs.size()));
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const int digit = key.at(i).digitValue();
+            const int lowest = 2 * static_cast<int>(i) + 1;
+            if (digit != lowest && digit != lowest + 1)
+                fail(line, u"第 %1 处要划去的词是 %2 或 %3，不是“%4”"_s.arg(i + 1).arg(lowest).arg(lowest + 1).arg(key.at(i)));
+        }
+        q.items[8] = key;
+    }
+
+    void dictation()
+    {
+        noOptions();
+        if (s.answerLine != 0)
+            fail(s.answerLine, u"听写题的答案就是题目里的词，不用写“答案：”"_s);
+        if (s.textLines.size() != 1)
+            fail(textLine(), u"听写题的题目写一个词（程序念它，孩子写它）"_s);
+        const QString word = s.textLines.first().trimmed();
+        for (const QChar ch : word) {
+            if (!isHan(ch))
+                fail(textLine(), u"听写的词只能是汉字（它也是声音的文件名）：“%1”"_s.arg(word));
+        }
+        q.items[1] = word;
+    }
+
+    void openAnswer()
+    {
+        noOptions();
+        q.items[1] = text();
+        q.items[2] = s.answer.trimmed();
+    }
+
+    const QuestionSource &s;
+    CompiledQuestion q;
+};
+
+} // namespace
+
+QString CompiledQuestion::headingSound() const
+{
+    const QString name = topicsnd.trimmed();
+    return name.size() < 5 ? bt + u".mp3"_s : name;
+}
+
+QString CompiledQuestion::dictationSoundName() const
+{
+    return items[2].isEmpty() ? items[1] : items[2];
+}
+
+std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, QuestionError &error)
+{
+    try {
+        return Compiler(source).compile();
+    } catch (const Failure &failure) {
+        error = {failure.line, failure.message};
+        return std::nullopt;
+    }
+}
+
+QString ExpandBlankMarkers(const QString &text, const QStringList &answers, qsizetype &blank)
+{
+    static const QRegularExpression marker(u"[（(][ 　]*[）)]"_s);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = marker.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const qsizetype spaces = std::max<qsizetype>(2, answers.value(blank++).size() + 1);
+        out += text.mid(from, match.capturedStart() - from) + u'（' + QString(spaces, u'　') + u'）';
+        from = match.capturedEnd();
+    }
+    return out + text.mid(from);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The per-lesson test questions of a lesson as a teacher writes them (see
+// sample/README.md, "题型" and the lines after it), and their check and
+// translation into the attributes of a question-bank element. A key that does
+// not fit its type is refused, so every answer key written is right by
+// construction.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// One question as written: each part with the line it was written on.
+struct QuestionSource
+{
+    int type = 0;
+    QString heading;       // "bt"
+    int line = 0;          // of its 题型 line
+    QStringList textLines; // 题目, one a line of the text
+    QList<int> textLineNumbers;
+    QString answer;        // 答案
+    int answerLine = 0;
+    QString options;       // 选项
+    int optionsLine = 0;
+    QString picture;       // 图片
+    int pictureLine = 0;
+    QString sound;         // 声音: the heading's sound file name
+    int soundLine = 0;
+};
+
+// A question ready to be written: the decoded attribute values.
+struct CompiledQuestion
+{
+    int line = 0;
+    int type = 0;
+    QString bt;
+    QString topicsnd;
+    std::array<QString, 10> items; // item1 … item9 at 1 … 9
+    QString item11;                // left, right, top, bottom
+    QString item12;                // the picture's file name
+    QString pictureArt;            // the name of the drawing in the picture list
+    int pictureSize = 0;           // its width and height in pixels
+
+    // The heading's sound file name as the program makes it.
+    QString headingSound() const;
+    // Type 8: the word to speak and the name of its sound file.
+    QString dictationSoundName() const;
+};
+
+struct QuestionError
+{
+    int line = 0;
+    QString message;
+};
+
+// Checks a question and makes its attributes; on a mistake returns nothing
+// and says what and where in `error`.
+std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, QuestionError &error);
+
+// The blanks of a fill-in text: teachers write "（）" or "（  ）" (or with
+// half-width brackets); each is written as "（", ideographic spaces for its
+// answer (one more than its characters, at least two) and "）". `blank`
+// counts the blanks across the lines of one text.
+QString ExpandBlankMarkers(const QString &text, const QStringList &answers, qsizetype &blank);
