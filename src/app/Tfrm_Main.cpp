@@ -6,7 +6,9 @@
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
 #include "exams/PaperFiles.h"
+#include "exams/QuestionBank.h"
 #include "exams/ui/LessonTestWindow.h"
+#include "exams/ui/Tfrm_mkcy.h"
 #include "handwriting/HandwritingPad.h"
 #include "handwriting/ui/HandwritingPadWindow.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
@@ -307,6 +309,7 @@ void Tfrm_Main::FormCreate()
     m_lessonInfo = new Tfrm_LessonInfo(*m_services);
     m_unitInfo = new Tfrm_UnitInfo(*m_services);
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
+    connect(this, &Tfrm_Main::lessonTestRequested, this, &Tfrm_Main::openLessonTest);
 
     qApp->installEventFilter(this);
 
@@ -1210,7 +1213,7 @@ QString Tfrm_Main::selectedUnitText() const
 
 bool Tfrm_Main::leaveRunningTest(const QString &caption, bool forWordLearning)
 {
-    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant}) {
+    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy}) {
         if (!window || !window->isVisible() || !window->isTestRunning())
             continue;
         const QString text =
@@ -1234,7 +1237,7 @@ bool Tfrm_Main::leaveRunningTest(const QString &caption, bool forWordLearning)
 
 void Tfrm_Main::hideLessonTests()
 {
-    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant}) {
+    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy}) {
         if (window && window->isVisible()) {
             window->hide();
             pnltime->hide();
@@ -1440,6 +1443,21 @@ void Tfrm_Main::MenuItem12Click(QAction *item)
 void Tfrm_Main::CnSpeedButton2Click()
 {
     runModal(m_lessonInfo);
+}
+
+void Tfrm_Main::openLessonTest()
+{
+    if (m_state.currentBook == 3 || m_state.currentBook == 5)
+        return;
+    delete m_mkcy;
+    auto *window = new Tfrm_mkcy(*m_services, pnl_rszc);
+    window->setTitleText(u"【"_s + m_state.lessonTitle + u"】测验"_s);
+    window->setLessonKey(LessonTestKey(m_state.currentUnit, m_state.currentLesson));
+    window->setQuestionFile(LessonTestFileName(m_state.currentBook));
+    m_mkcy = window;
+    window->show();
+    window->raise();
+    window->lblbiaoti->raise();
 }
 
 void Tfrm_Main::startPadWithFirstTest()

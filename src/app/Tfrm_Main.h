@@ -236,6 +236,8 @@ private:
     void openNewCharacterTable(int book);
     void fullWindowStudyEnded();
     void startPadWithFirstTest();
+    // Replaces the per-lesson test window of the books other than 3 and 5.
+    void openLessonTest();
     int runModal(QDialog *dialog);
     QString selectedUnitText() const;
     void showOnlyLayer(QWidget *layer);
@@ -269,6 +271,7 @@ private:
     Tfrm_UnitInfo *m_unitInfo = nullptr;
     QPointer<LessonTestWindow> m_lessonTest;
     QPointer<LessonTestWindow> m_lessonTestVariant;
+    QPointer<LessonTestWindow> m_mkcy; // the Tfrm_mkcy made by openLessonTest()
     std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
     bool m_startAborted = false;
     bool m_deferModes = false;

@@ -3,10 +3,13 @@
 // a good source compiles to the same bytes every time.
 
 #include "content/ContentReaders.h"
+#include "exams/QuestionBank.h"
 
 #include "TestHelpers.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +117,49 @@ private Q_SLOTS:
                 nested += u"课 %1：课\n"_s.arg(lesson);
         }
         QTest::addRow("lesson key inside another") << nested << 30 << u"lesson101"_s;
+
+        // Test questions: a key that does not fit its question is refused.
+        QTest::addRow("fewer answers than brackets")
+            << kHeader + u"题型 1：填一填。\n题目：（）和（）\n答案：天\n"_s << 6 << u"2 个括号"_s;
+        QTest::addRow("true or false other than √ ×")
+            << kHeader + u"题型 10：判断。\n题目：对吗？（）\n答案：对\n"_s << 6 << u"√ 或 ×"_s;
+        QTest::addRow("type 9 on one line") << kHeader + u"题型 9：写。\n题目：（）\n答案：天\n"_s << 5 << u"两行"_s;
+        QTest::addRow("letter past the options")
+            << kHeader + u"题型 2：选。\n题目：哪个？\n选项：天 | 地\n答案：C\n"_s << 7 << u"A 到 B"_s;
+        QTest::addRow("digit set not in order")
+            << kHeader + u"题型 3：选。\n题目：哪些？\n选项：天 | 地 | 人\n答案：CA\n"_s << 7 << u"从前往后"_s;
+        QTest::addRow("digit set past the options")
+            << kHeader + u"题型 5：选。\n题目：哪些？\n选项：天 | 地\n答案：AD\n"_s << 7 << u"“4”"_s;
+        QTest::addRow("linking pair on one side")
+            << kHeader + u"题型 6：连。\n选项：天 | 地 | 人 | 口\n答案：13 24\n"_s << 6 << u"同一边"_s;
+        QTest::addRow("linking key of one pair")
+            << kHeader + u"题型 6：连。\n选项：天 | 地 | 人 | 口\n答案：14\n"_s << 6 << u"2 对"_s;
+        QTest::addRow("linking label used twice")
+            << kHeader + u"题型 6：连。\n选项：天 | 地 | 人 | 口\n答案：14 34\n"_s << 6 << u"两次"_s;
+        QTest::addRow("five linking labels")
+            << kHeader + u"题型 6：连。\n选项：天 | 地 | 人 | 口 | 目\n答案：14 32\n"_s << 5 << u"5 个"_s;
+        QTest::addRow("strike-out digit of the other pair")
+            << kHeader + u"题型 7：划。\n题目：我[在/再]家。\n答案：3\n"_s << 6 << u"1 或 2"_s;
+        QTest::addRow("strike-out key for one pair of two")
+            << kHeader + u"题型 7：划。\n题目：我[在/再]家[里/理]。\n答案：2\n"_s << 6 << u"2 个数字"_s;
+        QTest::addRow("dictation word with letters") << kHeader + u"题型 8：听写。\n题目：ab\n"_s << 5 << u"汉字"_s;
+        QTest::addRow("type outside the table") << kHeader + u"题型 12：读一读。\n"_s << 4 << u"1 到 11"_s;
+        QTest::addRow("picture not in the list")
+            << kHeader + u"题型 1：填。\n题目：（）\n答案：天\n图片：恐龙 | 左\n"_s << 7 << u"恐龙"_s;
+        QTest::addRow("picture place") << kHeader + u"题型 1：填。\n题目：（）\n答案：天\n图片：太阳 | 中\n"_s << 7
+                                       << u"左、右、上、下"_s;
+        QTest::addRow("picture on a one-row choice")
+            << kHeader + u"题型 4：选。\n题目：哪个？\n选项：天 | 地\n答案：A\n图片：太阳 | 左\n"_s << 8 << u"不带图片"_s;
+        QTest::addRow("part before any question") << kHeader + u"答案：天\n"_s << 4 << u"题型"_s;
+        QTest::addRow("answer written twice")
+            << kHeader + u"题型 11：说。\n题目：你喜欢什么？\n答案：花\n答案：草\n"_s << 7 << u"两次"_s;
+        QTest::addRow("heading that is no file name") << kHeader + u"题型 11：a/b\n题目：说一说。\n"_s << 4 << u"a/b"_s;
+
+        // The program picks a lesson's questions by substring: c1s1 inside c1s10_1.
+        QString tenLessons = u"册 1：一年级上册\n单元 1：识字\n"_s;
+        for (int lesson = 1; lesson <= 10; ++lesson)
+            tenLessons += u"课 %1：课\n"_s.arg(lesson);
+        QTest::addRow("test key inside another") << tenLessons + u"题型 8：听写。\n题目：天地\n"_s << 13 << u"c1s1"_s;
     }
 
     void mistakeStopsWithFileAndLine()
@@ -188,6 +234,53 @@ private Q_SLOTS:
         const QByteArray notice = readFile(dir.path() + u"/out/Data/rj/sound/CC-CEDICT.txt"_s);
         QVERIFY(notice.contains("Creative Commons Attribution-ShareAlike 4.0"));
         QVERIFY(QFileInfo::exists(dir.path() + u"/out/Data/rj/sound/降落.mp3"_s));
+    }
+
+    // A lesson's test is written as the program reads it: the questions of
+    // the lesson in order, blanks as wide as their answers, keys as the
+    // program compares them, a picture, the marks and the heading's sound.
+    void writesTheQuestionBank()
+    {
+        QTemporaryDir dir;
+        const QString source = kHeader
+            + u"题型 1：填一填。\n题目：（）在上，（ ）地\n答案：天 | 大地\n图片：太阳 | 右 | 120\n"
+              "题型 6：\n选项：春 | 冬 | 夏 | 秋\n答案：41 32\n"
+              "题型 7：划一划。\n题目：我[在/再]家[里/理]。\n答案：24\n"
+              "课 2：口\n题型 3：选一选。\n题目：哪些？\n选项：天 | 地 | 人\n答案：AC\n"_s;
+        writeFile(dir.path(), u"sources/book1.txt"_s, source.toUtf8());
+        const Run run = runCompiler({dir.path() + u"/sources"_s, dir.path() + u"/out"_s});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(u"每课测验：4 道题"_s), qPrintable(run.output));
+        const QString data = dir.path() + u"/out/Data/"_s;
+        DocumentCache cache;
+        const auto first = ReadQuestionFile(cache, data + u"rj/xml/LessonTest1.xml"_s, u"c1s1"_s);
+        QVERIFY(first);
+        QCOMPARE(first->size(), 3);
+        const TestQuestion &fill = first->at(0);
+        QCOMPARE(fill.type, 1);
+        QCOMPARE(fill.bt, u"填一填。"_s);
+        QCOMPARE(fill.item(1), u"（　　）在上，（　　　）地"_s);
+        QCOMPARE(fill.item(2), u"天"_s);
+        QCOMPARE(fill.item(3), u"大地"_s);
+        QVERIFY(fill.hasPicture());
+        QCOMPARE(fill.item11, u"right"_s);
+        QCOMPARE(QImage(data + u"TestPicture/rj/"_s + fill.pictureFile()).size(), QSize(120, 120));
+        QVERIFY(QFileInfo::exists(data + u"rj/sound/填一填。.mp3"_s));
+        QCOMPARE(AnswerKeyText(fill, TypeTable::A), std::optional<QString>(u"天，大地"_s));
+        const TestQuestion &linking = first->at(1);
+        QVERIFY(linking.bt.isEmpty());
+        QCOMPARE(linking.item(9), u"1423"_s);
+        QCOMPARE(linking.item(4), u"秋"_s);
+        const TestQuestion &strike = first->at(2);
+        QCOMPARE(strike.item(1), u"我"_s);
+        QCOMPARE(strike.item(4), u"家"_s);
+        QCOMPARE(strike.item(7), u"。"_s);
+        QCOMPARE(AnswerKeyText(strike, TypeTable::A), std::optional<QString>(u"再理"_s));
+        const auto second = ReadQuestionFile(cache, data + u"rj/xml/LessonTest1.xml"_s, u"c1s2"_s);
+        QCOMPARE(second->size(), 1);
+        QCOMPARE(second->first().item(8), u"13"_s);
+        for (const QString &mark : {u"dui"_s, u"cuo"_s, u"dsmall"_s, u"csmall"_s, u"hssmall"_s, u"hslarge"_s, u"nokey"_s})
+            QVERIFY2(!QImage(data + mark + u".png"_s).isNull(), qPrintable(mark));
     }
 
     void sameBookInTwoFiles()

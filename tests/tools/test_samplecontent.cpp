@@ -6,6 +6,7 @@
 #include "content/ContentReaders.h"
 #include "content/DataPaths.h"
 #include "content/EncodedField.h"
+#include "exams/QuestionBank.h"
 #include "settings/Settings.h"
 #include "words/NewCharacterTable.h"
 
@@ -274,6 +275,95 @@ private Q_SLOTS:
             }
         }
         QVERIFY(reviews > 0);
+    }
+
+    // Books 1 and 7 have a test for every lesson that has characters, and
+    // everything a question names is there: picture, heading sound, the
+    // dictation word's sound, a key line for every graded question.
+    void lessonTests_data()
+    {
+        QTest::addColumn<int>("book");
+        QTest::addRow("book 1") << 1;
+        QTest::addRow("book 7") << 7;
+    }
+    void lessonTests()
+    {
+        QFETCH(int, book);
+        const DataPaths paths(sampleDataRoot());
+        DocumentCache cache;
+        const QString n = QString::number(book);
+        const XmlDocumentPtr catalogue = cache.load(dataFile(u"rj/xml/unit"_s + n + u".xml"_s));
+        const XmlDocumentPtr characters = cache.load(dataFile(u"rj/xml/hanzi"_s + n + u".xml"_s));
+        QVERIFY(catalogue && characters);
+        const QString bank = LessonTestFilePath(paths, u"rj"_s, book);
+        int unit = 0;
+        int tested = 0;
+        for (pugi::xml_node unitNode : catalogue->document_element().first_child().children()) {
+            ++unit;
+            int lesson = 0;
+            for (pugi::xml_node lessonNode : unitNode.children()) {
+                ++lesson;
+                const QString where = QString::fromUtf8(lessonNode.attribute("text").value());
+                const auto questions = ReadQuestionFile(cache, bank, LessonTestKey(unit, lesson));
+                QVERIFY(questions);
+                const bool hasCharacters =
+                    !ListChildAttribute(*characters, lessonKey(unit, lesson), u"Chinese"_s)->isEmpty();
+                QVERIFY2(!hasCharacters || !questions->isEmpty(), qPrintable(where));
+                tested += !questions->isEmpty();
+                for (const TestQuestion &q : *questions) {
+                    QVERIFY2(q.type >= 1 && q.type <= 11, qPrintable(where));
+                    if (q.hasPicture())
+                        QVERIFY2(nonEmptyFile(LessonTestPicturePath(paths, q.pictureFile())), qPrintable(where));
+                    if (!q.bt.isEmpty())
+                        QVERIFY2(nonEmptyFile(TestSoundPath(paths, u"rj"_s, q.headingSound())), qPrintable(q.bt));
+                    if (q.type == 8)
+                        QVERIFY2(nonEmptyFile(CharacterSoundFile(paths, u"rj"_s, q.item(1))), qPrintable(q.item(1)));
+                    QVERIFY2(AnswerKeyText(q, TypeTable::A), qPrintable(where));
+                }
+            }
+        }
+        QVERIFY(tested >= 17);
+    }
+
+    // Together the two banks show every question type with its variants.
+    void lessonTestsCoverEveryKind()
+    {
+        const DataPaths paths(sampleDataRoot());
+        DocumentCache cache;
+        QSet<int> types;
+        QSet<int> withPicture;
+        QSet<int> withoutPicture;
+        QSet<QString> places;
+        QSet<qsizetype> linkingKeys;
+        QSet<qsizetype> strikeKeys;
+        QSet<qsizetype> blanks;
+        bool emptyHeading = false;
+        for (int book : {1, 7}) {
+            const auto questions = ReadQuestionFile(cache, LessonTestFilePath(paths, u"rj"_s, book), {});
+            QVERIFY(questions);
+            for (const TestQuestion &q : *questions) {
+                types.insert(q.type);
+                (q.hasPicture() ? withPicture : withoutPicture).insert(q.type);
+                if (q.hasPicture())
+                    places.insert(q.item11);
+                emptyHeading = emptyHeading || q.bt.isEmpty();
+                if (q.type == 6)
+                    linkingKeys.insert(q.item(9).size());
+                if (q.type == 7)
+                    strikeKeys.insert(q.item(8).size());
+                if (q.type == 1)
+                    blanks.insert(q.item(1).count(u"（　　"_s));
+            }
+        }
+        for (int type = 1; type <= 11; ++type)
+            QVERIFY2(types.contains(type) && withoutPicture.contains(type), qPrintable(QString::number(type)));
+        for (int type : {1, 2, 3, 7, 9, 10, 11})
+            QVERIFY2(withPicture.contains(type), qPrintable(QString::number(type)));
+        QCOMPARE(places, (QSet<QString>{u"left"_s, u"right"_s, u"top"_s, u"bottom"_s}));
+        QVERIFY(emptyHeading);
+        QCOMPARE(linkingKeys, (QSet<qsizetype>{4, 6, 8}));
+        QCOMPARE(strikeKeys, (QSet<qsizetype>{1, 2}));
+        QVERIFY(blanks.contains(3));
     }
 
 private:

@@ -1,0 +1,942 @@
+#include "exams/ui/PaperView.h"
+
+#include "catalogue/ProgramState.h"
+#include "content/DataPaths.h"
+#include "exams/PaperLayout.h"
+#include "media/SoundChannel.h"
+#include "platform/ui/ShellServices.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+const QColor kMaroon(128, 0, 0);
+const QColor kNavy(0, 0, 128);
+
+constexpr int kScrollStep = 10;
+constexpr int kMissingPicture = 105;
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+int bottomOf(const QRect &rect)
+{
+    return rect.y() + rect.height();
+}
+
+// A label that answers a left click.
+class ClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && onClick) {
+            onClick();
+            event->accept();
+            return;
+        }
+        QLabel::mousePressEvent(event);
+    }
+};
+
+// A heading: red while the mouse is over it, green again when it leaves.
+class HeadingLabel final : public ClickLabel
+{
+public:
+    using ClickLabel::ClickLabel;
+    bool hover = false;
+
+protected:
+    void enterEvent(QEnterEvent *event) override
+    {
+        if (hover)
+            setTextColour(this, kRed);
+        ClickLabel::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        if (hover)
+            setTextColour(this, kGreen);
+        ClickLabel::leaveEvent(event);
+    }
+};
+
+// A question text drawn on a grid of one em per line, the grid the blank
+// boxes are placed on, so that a box on the second line sits on it.
+class QuestionText final : public QWidget
+{
+public:
+    QuestionText(const QString &text, const QFont &font, int em, QWidget *parent)
+        : QWidget(parent)
+        , m_lines(text.split(u'\n'))
+        , m_em(em)
+    {
+        setFont(font);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QSize naturalSize() const
+    {
+        const QFontMetrics metrics(font());
+        int width = 0;
+        for (const QString &line : m_lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return {width, static_cast<int>(m_lines.size()) * m_em + m_em / 4};
+    }
+    // Where the text's last line ends, from the widget's top-left.
+    QPoint lastLineEnd() const
+    {
+        return {QFontMetrics(font()).horizontalAdvance(m_lines.last()),
+                static_cast<int>(m_lines.size() - 1) * m_em};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics metrics(font());
+        const int baseline = (m_em + metrics.ascent() - metrics.descent()) / 2;
+        for (qsizetype i = 0; i < m_lines.size(); ++i)
+            painter.drawText(0, static_cast<int>(i) * m_em + baseline, m_lines.at(i));
+    }
+
+private:
+    QStringList m_lines;
+    int m_em;
+};
+
+// The linking panel and its drawing surface: a line of width 3 from the
+// middle of the right edge of each left label to the middle of the left
+// edge of the right label it is linked with.
+class LinkingPanel final : public QWidget
+{
+public:
+    LinkingPanel(int labelCount, QWidget *parent)
+        : QWidget(parent)
+        , board(labelCount)
+    {
+    }
+
+    LinkingBoard board;
+    QList<ClickLabel *> labels;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kRed, 3));
+        for (const auto &[left, right] : board.links()) {
+            const QRect from = labels.at(left - 1)->geometry();
+            const QRect to = labels.at(right - 1)->geometry();
+            painter.drawLine(QPoint(from.x() + from.width(), from.center().y()), QPoint(to.x(), to.center().y()));
+        }
+    }
+};
+
+// A small loudspeaker for the dictation box.
+QPixmap speakerPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 110, 200));
+    QPainterPath body;
+    body.moveTo(s * 0.12, s * 0.38);
+    body.lineTo(s * 0.3, s * 0.38);
+    body.lineTo(s * 0.52, s * 0.16);
+    body.lineTo(s * 0.52, s * 0.84);
+    body.lineTo(s * 0.3, s * 0.62);
+    body.lineTo(s * 0.12, s * 0.62);
+    body.closeSubpath();
+    painter.drawPath(body);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(40, 110, 200), std::max(1.5, s / 14), Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(s * 0.42, s * 0.3, s * 0.3, s * 0.4), -50 * 16, 100 * 16);
+    painter.drawArc(QRectF(s * 0.38, s * 0.16, s * 0.5, s * 0.68), -50 * 16, 100 * 16);
+    return pixmap;
+}
+
+// An answer box: red text over an underline, on the paper.
+void styleAnswerBox(QWidget *box)
+{
+    box->setStyleSheet(u"QLineEdit { border: none; border-bottom: 1px solid #7f7f7f; background: transparent;"
+                       " color: red; padding: 0px; }"_s);
+}
+
+// The options of a choice question that are present: their captions and
+// their numbers (0 for A … 5 for F).
+void presentOptions(const TestQuestion &q, int count, QStringList &captions, QList<int> &letters)
+{
+    for (int i = 0; i < count; ++i) {
+        if (q.has(2 + i)) {
+            letters.append(i);
+            captions.append(OptionCaption(i, q.item(2 + i)));
+        }
+    }
+}
+
+} // namespace
+
+struct PaperView::Block
+{
+    explicit Block(const TestQuestion &question)
+        : q(question)
+    {
+    }
+
+    const TestQuestion &q;
+    int number = 0; // b
+    int y = 0;
+    int headingBottom = 0;
+    int headingEm = 0;
+    int twoEm = 0;
+    QLabel *heading = nullptr;
+    PicturePlace place = PicturePlace::None;
+    QuestionText *text = nullptr;
+    QRect textRect;
+    int textWidth = 0;
+    int textEm = 0;
+    QLabel *picture = nullptr;
+    QRect pictureRect;
+    int bottom = 0;
+
+    int textBottom() const { return bottomOf(textRect); }
+};
+
+PaperView::Style PaperView::Style::lessonTest()
+{
+    return {};
+}
+
+PaperView::PaperView(ShellServices &services, const Style &style, QWidget *parent)
+    : QScrollArea(parent)
+    , m_services(services)
+    , m_style(style)
+    , m_paper(new QWidget)
+{
+    setObjectName(u"ScrollBox1"_s);
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The paper keeps one width: a scroll bar that came with its height would narrow it.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setSingleStep(kScrollStep);
+    verticalScrollBar()->setTracking(true);
+    m_paper->setObjectName(u"paper"_s);
+    m_paper->setAutoFillBackground(true);
+    setWidget(m_paper);
+    setPaperColour(QColor::fromRgb(services.state.testLook.lessonTestColor));
+}
+
+PaperView::~PaperView()
+{
+    if (m_wheelArea)
+        qApp->removeEventFilter(this);
+}
+
+void PaperView::setPaperColour(const QColor &colour)
+{
+    m_colour = colour;
+    QPalette palette = m_paper->palette();
+    palette.setColor(QPalette::Window, colour);
+    m_paper->setPalette(palette);
+    QPalette own = viewport()->palette();
+    own.setColor(QPalette::Window, colour);
+    viewport()->setPalette(own);
+}
+
+QFont PaperView::testFont(int points, bool bold) const
+{
+    QFont font(m_services.state.testLook.fontName);
+    font.setPixelSize(EmPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *PaperView::addLabel(const QString &text, const QFont &font, const QColor &colour)
+{
+    auto *label = new ClickLabel(m_paper);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->show();
+    return label;
+}
+
+void PaperView::keep(QWidget *control, const QRect &rect, Block &block)
+{
+    control->setGeometry(rect);
+    block.bottom = std::max(block.bottom, bottomOf(rect));
+}
+
+void PaperView::build(const QList<TestQuestion> &questions, int top)
+{
+    if (m_built)
+        return;
+    m_built = true;
+    m_paper->resize(viewport()->width(), viewport()->height());
+    int y = top;
+    for (const TestQuestion &question : questions)
+        y = buildQuestion(question, y);
+    m_bottom = y;
+    resizePaper();
+}
+
+int PaperView::buildQuestion(const TestQuestion &q, int y)
+{
+    if (q.type < 1 || q.type > m_style.highestType)
+        return y;
+    Block block(q);
+    block.y = y;
+    block.bottom = y;
+    block.number = ++m_blockNumber;
+    switch (q.type) {
+    case 1:
+    case 9:
+    case 10:
+    case 13:
+    case 15:
+    case 16:
+        addHeading(block, false);
+        addTextAndPicture(block, false);
+        addBlanks(block);
+        break;
+    case 2:
+    case 3:
+        addHeading(block, false);
+        addTextAndPicture(block, true);
+        addChoices(block);
+        break;
+    case 4:
+    case 5:
+        addHeading(block, false);
+        addTextAndPicture(block, false);
+        addOneRowChoices(block);
+        break;
+    case 6:
+        addHeading(block, false);
+        addLinking(block);
+        break;
+    case 7:
+        addHeading(block, false);
+        addTextAndPicture(block, false);
+        addStrikeOut(block);
+        break;
+    case 8:
+        addHeading(block, true);
+        addDictation(block);
+        break;
+    case 11:
+        addHeading(block, true);
+        addTextAndPicture(block, false);
+        addFreeAnswer(block);
+        break;
+    case 12:
+        addReading(block);
+        break;
+    case 14:
+        addSectionHeader(block);
+        break;
+    default:
+        return y;
+    }
+    if (const std::optional<QString> key = AnswerKeyText(q, TypeTable::A))
+        m_keyLines.append(AnswerKeyLine(++m_keyNumber, *key));
+    return block.bottom + 40;
+}
+
+void PaperView::addHeading(Block &block, bool naturalWidth)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    const bool numbered = m_style.numberedHeadings;
+    auto *label = new HeadingLabel(m_paper);
+    label->setObjectName(u"lbl_pnl"_s + QString::number(block.number));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(numbered ? u" "_s + QString::number(block.number) + u"、"_s + q.bt : q.bt);
+    label->setFont(testFont(state.testLook.headingFontSize, numbered));
+    setTextColour(label, numbered ? kGreen : kNavy);
+    label->hover = numbered;
+    block.headingEm = EmPixels(state.testLook.headingFontSize);
+    block.twoEm = 2 * block.headingEm;
+    const int left = numbered ? 0 : 20;
+    int width = naturalWidth ? label->sizeHint().width() : m_paper->width() - 50;
+    label->setWordWrap(!naturalWidth);
+    const int height = naturalWidth ? label->sizeHint().height() : label->heightForWidth(width);
+    if (q.bt.isEmpty() && numbered) {
+        // Moved up out of the way and sent behind; types 4 and 5 then start
+        // their text higher, the others keep the heading's space.
+        label->setGeometry(left, block.y - height, width, height);
+        label->lower();
+        if (q.type == 4)
+            block.headingBottom = block.y - 40;
+        else if (q.type == 5)
+            block.headingBottom = block.y - height - 40;
+        else
+            block.headingBottom = block.y + height;
+    } else {
+        label->setGeometry(left, block.y, width, height);
+        block.headingBottom = block.y + height;
+        block.bottom = std::max(block.bottom, block.headingBottom);
+    }
+    // The heading reads itself aloud in the first grades only.
+    if (state.currentBook < 5) {
+        label->setCursor(Qt::PointingHandCursor);
+        const QString sound = q.headingSound();
+        label->onClick = [this, sound] { playHeadingSound(sound); };
+    }
+    label->show();
+    block.heading = label;
+}
+
+void PaperView::addTextAndPicture(Block &block, bool choice)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    block.place = PicturePlaceOf(q.item11, q.hasPicture());
+    QSize pictureSize;
+    if (block.place != PicturePlace::None) {
+        block.picture = new QLabel(m_paper);
+        block.picture->setObjectName(u"img_pic"_s + QString::number(block.number));
+        const QPixmap pixmap(m_services.paths.resolveName(m_style.pictureFolder, q.pictureFile()));
+        if (pixmap.isNull()) {
+            pictureSize = QSize(kMissingPicture, kMissingPicture);
+        } else {
+            block.picture->setPixmap(pixmap);
+            pictureSize = pixmap.size();
+        }
+    }
+    block.textEm = EmPixels(state.testLook.textFontSize);
+    auto *text = new QuestionText(DisplayText(q.item(1)), testFont(state.testLook.textFontSize), block.textEm, m_paper);
+    text->setObjectName(u"lbl_nr"_s + QString::number(block.number));
+    const QSize natural = text->naturalSize();
+
+    BlockMetrics metrics;
+    metrics.paperWidth = m_paper->width();
+    metrics.twoEm = block.twoEm;
+    metrics.headingBottom = block.headingBottom;
+    metrics.picture = pictureSize;
+    metrics.textHeight = natural.height();
+    metrics.choice = choice;
+    const TextAndPicture placed = PlaceTextAndPicture(block.place, metrics);
+    QSize textSize = natural;
+    if (block.place == PicturePlace::Left)
+        textSize.setHeight(std::max(natural.height(), pictureSize.height()));
+    block.textRect = QRect(placed.text, textSize);
+    block.textWidth = placed.textWidth;
+    keep(text, block.textRect, block);
+    text->show();
+    block.text = text;
+    if (block.picture) {
+        block.pictureRect = placed.picture;
+        keep(block.picture, block.pictureRect, block);
+        block.picture->show();
+    }
+}
+
+void PaperView::placePictureBelow(Block &block, int top)
+{
+    // A picture under the text goes under the answer controls that follow it.
+    if (block.place != PicturePlace::Bottom || !block.picture)
+        return;
+    block.pictureRect.moveTop(top + 10);
+    keep(block.picture, block.pictureRect, block);
+}
+
+void PaperView::addBlanks(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const bool lowLines = q.type == 13 || q.type == 16;
+    const bool byHand = q.type == 15 || q.type == 16;
+    const bool trueFalse = q.type == 10;
+    const QString marker = QString::fromUtf16(lowLines ? kLowLineMarker : kBracketMarker);
+    const QList<QPoint> places = FixedCellBoxes(DisplayText(q.item(1)), marker, block.textRect.topLeft(),
+                                                block.textWidth, block.textEm, q.type == 9);
+    const QFont answerFont = testFont(m_services.state.testLook.answerFontSize);
+    for (int k = 0; k < 4; ++k) {
+        const QString answer = q.item(2 + k);
+        const bool visible = k < places.size();
+        AnswerSlot slot;
+        slot.kind = trueFalse ? SlotKind::TrueFalse : SlotKind::Blank;
+        slot.key = answer;
+        slot.points = q.points();
+        slot.visible = visible;
+        slot.state = !visible ? SlotState::Untouched : byHand ? SlotState::NeedsCheck : SlotState::Wrong;
+        QWidget *box = nullptr;
+        int height = block.textEm + 2;
+        if (trueFalse) {
+            auto *choice = new QComboBox(m_paper);
+            choice->setFont(answerFont);
+            choice->addItems({u"×"_s, u"√"_s});
+            choice->setCurrentIndex(-1);
+            choice->setStyleSheet(u"QComboBox { color: green; padding: 0px 1px; }"
+                                  " QComboBox::drop-down { width: 12px; }"_s);
+            height = std::max(height, choice->sizeHint().height() - 4);
+            box = choice;
+        } else {
+            auto *edit = new QLineEdit(m_paper);
+            edit->setFont(answerFont);
+            edit->setAlignment(Qt::AlignCenter);
+            styleAnswerBox(edit);
+            box = edit;
+        }
+        box->setObjectName(u"txt_blank"_s + QString::number(block.number) + u'_' + QString::number(k + 1));
+        slot.rect = QRect(places.value(k, block.textRect.topLeft()), QSize(BlankBoxWidth(block.textEm, answer), height));
+        const int index = m_sheet.add(slot);
+        m_slotWidgets.insert(index, box);
+        if (visible) {
+            keep(box, slot.rect, block);
+            box->show();
+        } else {
+            box->setGeometry(slot.rect);
+            box->hide();
+        }
+        if (auto *choice = qobject_cast<QComboBox *>(box)) {
+            connect(choice, &QComboBox::activated, this, [this, index, choice](int) {
+                m_sheet.chose(index, choice->currentText());
+                m_paper->setFocus();
+            });
+        } else if (!byHand) {
+            auto *edit = static_cast<QLineEdit *>(box);
+            connect(edit, &QLineEdit::textChanged, this, [this, index](const QString &text) {
+                m_sheet.typed(index, text);
+            });
+        }
+    }
+}
+
+void PaperView::addChoices(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    const bool multiple = q.type == 3;
+    QList<int> letters;
+    QStringList captions;
+    presentOptions(q, multiple ? 6 : 4, captions, letters);
+    const int points = multiple ? state.testLook.choiceFontSize : state.testLook.buttonFontSize;
+    const int em = EmPixels(points);
+    const int height = OptionHeight(em);
+    const int left = block.textRect.x();
+    const int top = ChoicePanelTop(block.place, false, block.pictureRect, block.textBottom());
+    const int width = ChoicePanelWidth(block.place, m_paper->width(), left, block.pictureRect, block.textRect.width());
+    const bool oneRow =
+        !multiple && SingleChoiceInOneRow(block.place, {q.item(2), q.item(3), q.item(4), q.item(5)});
+    const QList<QRect> options = oneRow ? OptionsInRow(captions, em, height, m_style.oneRowOptionWidth)
+                                        : ListedOptions(static_cast<int>(captions.size()), width, height);
+    const QRect panelRect(QPoint(left, top), OptionsPanelSize(options, width));
+    addOptions(block, captions, letters, options, points, panelRect);
+    placePictureBelow(block, bottomOf(panelRect));
+}
+
+void PaperView::addOneRowChoices(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    const bool multiple = q.type == 5;
+    QList<int> letters;
+    QStringList captions;
+    presentOptions(q, multiple ? 6 : 4, captions, letters);
+    const int points = multiple ? state.testLook.choiceFontSize : state.testLook.buttonFontSize;
+    const int em = EmPixels(points);
+    const QList<QRect> options = OptionsInRow(captions, em, OptionHeight(em));
+    const QRect panelRect(QPoint(block.textRect.x(), ChoicePanelTop(block.place, true, {}, block.textBottom())),
+                          OptionsPanelSize(options, 0));
+    addOptions(block, captions, letters, options, points, panelRect);
+}
+
+// The panel "pnl" + b of a choice question with its radio buttons (types 2
+// and 4) or check boxes (3 and 5), one slot for the group.
+void PaperView::addOptions(Block &block, const QStringList &captions, const QList<int> &letters,
+                           const QList<QRect> &options, int points, const QRect &panelRect)
+{
+    const TestQuestion &q = block.q;
+    const bool multiple = q.type == 3 || q.type == 5;
+    AnswerSlot slot;
+    slot.kind = multiple ? SlotKind::MultipleChoice : SlotKind::Choice;
+    slot.key = multiple ? q.item(8) : q.item(6);
+    slot.state = SlotState::Wrong;
+    slot.points = q.points();
+    slot.rect = panelRect;
+    const int index = m_sheet.add(slot);
+
+    auto *panel = new QWidget(m_paper);
+    panel->setObjectName(u"pnl"_s + QString::number(block.number));
+    m_slotWidgets.insert(index, panel);
+    const QFont font = testFont(points);
+    QList<QAbstractButton *> buttons;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        QAbstractButton *button = multiple ? static_cast<QAbstractButton *>(new QCheckBox(captions.at(i), panel))
+                                           : new QRadioButton(captions.at(i), panel);
+        button->setFont(font);
+        setTextColour(button, kGreen);
+        button->setGeometry(options.at(i));
+        button->setProperty("option", letters.at(i));
+        buttons.append(button);
+    }
+    for (QAbstractButton *button : std::as_const(buttons)) {
+        connect(button, &QAbstractButton::clicked, this, [this, index, buttons, button, multiple] {
+            if (!multiple) {
+                m_sheet.chose(index, QString(QChar(u'A' + button->property("option").toInt())));
+                return;
+            }
+            QList<bool> ticked(6, false);
+            for (QAbstractButton *option : buttons)
+                ticked[option->property("option").toInt()] = option->isChecked();
+            m_sheet.ticked(index, ticked);
+        });
+    }
+    keep(panel, panelRect, block);
+    panel->show();
+}
+
+void PaperView::addLinking(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const QString key = q.item(9);
+    const int count = LinkingLabelCount(key);
+    const QFont font = testFont(m_services.state.testLook.textFontSize);
+    const QFontMetrics metrics(font);
+    QList<QSize> sizes;
+    QStringList captions;
+    for (int n = 1; n <= count; ++n) {
+        captions.append(LinkingLabelCaption(n, q.item(n)));
+        sizes.append(QSize(metrics.horizontalAdvance(captions.last()) + 4, metrics.height()));
+    }
+    const LinkingLayout layout = LayOutLinking(sizes);
+    const QRect panelRect(0, block.headingBottom + 10, m_paper->width() - 20, layout.panelHeight);
+
+    AnswerSlot slot;
+    slot.kind = SlotKind::Linking;
+    slot.key = key;
+    slot.state = SlotState::Wrong;
+    slot.points = q.points();
+    slot.rect = panelRect;
+    const int index = m_sheet.add(slot);
+
+    auto *panel = new LinkingPanel(count, m_paper);
+    panel->setObjectName(u"pnl"_s + QString::number(block.number));
+    m_slotWidgets.insert(index, panel);
+    const auto recolour = [panel] {
+        for (int n = 1; n <= panel->labels.size(); ++n) {
+            const bool red = panel->board.isLinked(n) || panel->board.selected() == n;
+            setTextColour(panel->labels.at(n - 1), red ? kRed : Qt::black);
+        }
+    };
+    for (int n = 1; n <= count; ++n) {
+        auto *label = new ClickLabel(panel);
+        label->setObjectName(u"lbl_lx"_s + QString::number(block.number) + u'_' + QString::number(n));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(captions.at(n - 1));
+        label->setFont(font);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setGeometry(layout.labels.at(n - 1));
+        label->onClick = [this, panel, index, n, recolour] {
+            if (panel->board.click(n) == LinkingBoard::Click::Linked) {
+                const auto &[left, right] = panel->board.links().last();
+                m_sheet.linked(index, left, right);
+                panel->update();
+            }
+            recolour();
+        };
+        panel->labels.append(label);
+    }
+    auto *clear = new QPushButton(u"重新连线"_s, panel);
+    clear->setObjectName(u"btn_clear"_s + QString::number(block.number));
+    QFont buttonFont(u"仿宋_GB2312"_s);
+    buttonFont.setPixelSize(16);
+    buttonFont.setBold(true);
+    clear->setFont(buttonFont);
+    setTextColour(clear, kGreen);
+    clear->setGeometry(layout.clearButton);
+    const auto relink = [this, panel, index, recolour] {
+        panel->board.clear();
+        m_sheet.unlinked(index);
+        recolour();
+        panel->update();
+    };
+    connect(clear, &QPushButton::clicked, this, relink);
+    relink();
+    keep(panel, panelRect, block);
+    panel->show();
+}
+
+void PaperView::addStrikeOut(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const QString key = q.item(8);
+    const bool twoPairs = key.trimmed().size() > 1;
+    const QFont font = testFont(m_services.state.testLook.textFontSize);
+    const QPoint end = block.textRect.topLeft() + block.text->lastLineEnd();
+    int x = end.x();
+    QList<int> words; // item numbers of the choice words, their slots below
+    QList<ClickLabel *> labels;
+    const QList<int> pieces = twoPairs ? QList<int>{2, 3, 4, 5, 6, 7} : QList<int>{2, 3, 4};
+    for (int item : pieces) {
+        const bool word = item != 4 && item != 7;
+        auto *label = static_cast<ClickLabel *>(addLabel(q.item(item), font, word ? kMaroon : Qt::black));
+        label->setObjectName(u"lbl_nr"_s + QString::number(item) + u'_' + QString::number(block.number));
+        const QSize size = label->sizeHint();
+        keep(label, QRect(QPoint(x, end.y()), size), block);
+        x += size.width();
+        if (word) {
+            label->setCursor(Qt::PointingHandCursor);
+            words.append(item);
+            labels.append(label);
+        }
+    }
+    for (qsizetype pair = 0; pair + 1 < labels.size(); pair += 2) {
+        const int number = static_cast<int>(pair) + 1; // 1 and 2, then 3 and 4
+        const int first = m_sheet.addStrikePair(key, number, number + 1, q.points());
+        for (int side = 0; side < 2; ++side) {
+            ClickLabel *label = labels.at(pair + side);
+            ClickLabel *partner = labels.at(pair + 1 - side);
+            const int index = first + side;
+            m_sheet.setRect(index, label->geometry());
+            m_slotWidgets.insert(index, label);
+            label->onClick = [this, index, label, partner] {
+                QFont struck = label->font();
+                struck.setStrikeOut(true);
+                label->setFont(struck);
+                QFont plain = partner->font();
+                plain.setStrikeOut(false);
+                partner->setFont(plain);
+                m_sheet.struck(index);
+            };
+        }
+    }
+}
+
+void PaperView::addDictation(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const QString key = q.item(1);
+    const int answerEm = EmPixels(m_services.state.testLook.answerFontSize);
+    auto *box = new QLineEdit(m_paper);
+    box->setObjectName(u"txtself_"_s + QString::number(block.number));
+    box->setFont(testFont(m_services.state.testLook.answerFontSize));
+    box->setAlignment(Qt::AlignCenter);
+    styleAnswerBox(box);
+    const int height = answerEm + 12;
+    const QRect rect = DictationBox(block.headingEm, block.headingBottom, answerEm, height, key);
+
+    AnswerSlot slot;
+    slot.kind = SlotKind::Dictation;
+    slot.key = key;
+    slot.state = SlotState::Untouched;
+    slot.points = q.points();
+    slot.rect = rect;
+    const int index = m_sheet.add(slot);
+    m_slotWidgets.insert(index, box);
+    connect(box, &QLineEdit::textChanged, this, [this, index](const QString &text) { m_sheet.typed(index, text); });
+    keep(box, rect, block);
+    box->show();
+
+    auto *speaker = new ClickLabel(m_paper);
+    speaker->setObjectName(u"img_sound"_s + QString::number(block.number));
+    speaker->setPixmap(speakerPicture(height));
+    speaker->setCursor(Qt::PointingHandCursor);
+    const QString name = q.has(2) ? q.item(2) : key;
+    speaker->onClick = [this, name] { playWordSound(name); };
+    keep(speaker, QRect(rect.x() + rect.width() + 6, rect.y(), height, height), block);
+    speaker->show();
+}
+
+void PaperView::addFreeAnswer(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    if (m_style.marks.freeHasNoKey) {
+        QLabel *note = addLabel(u"(无固定答案)"_s, testFont(state.testLook.headingFontSize, true), kMaroon);
+        note->setObjectName(u"lbl_nokey"_s + QString::number(block.number));
+        const QRect heading = block.heading->geometry();
+        note->setGeometry(QRect(QPoint(heading.x() + heading.width() + 2, heading.y()), note->sizeHint()));
+    }
+    const int windowWidth = parentWidget() ? parentWidget()->width() : width();
+    QRect rect = FreeAnswerBox(block.place, m_paper->width(), windowWidth, block.pictureRect,
+                               block.textRect.topLeft(), block.textBottom());
+    rect.setHeight(m_style.freeBoxHeight);
+    auto *box = new QPlainTextEdit(m_paper);
+    box->setObjectName(u"txt_free"_s + QString::number(block.number));
+    box->setFont(testFont(state.testLook.buttonFontSize));
+    setTextColour(box, kGreen);
+
+    AnswerSlot slot;
+    slot.kind = SlotKind::Free;
+    slot.key = q.item(2);
+    slot.rect = rect;
+    m_slotWidgets.insert(m_sheet.add(slot), box);
+    keep(box, rect, block);
+    box->show();
+    placePictureBelow(block, bottomOf(rect));
+}
+
+void PaperView::addReading(Block &block)
+{
+    const ProgramState &state = m_services.state;
+    QLabel *title = addLabel(block.q.bt, testFont(state.testLook.textFontSize + 1), kMaroon);
+    title->setWordWrap(true);
+    const int width = m_paper->width() - 50;
+    keep(title, QRect(20, block.y, width, title->heightForWidth(width)), block);
+    block.heading = title;
+    block.headingBottom = bottomOf(title->geometry());
+    block.twoEm = 2 * EmPixels(state.testLook.headingFontSize);
+    addTextAndPicture(block, false);
+}
+
+void PaperView::addSectionHeader(Block &block)
+{
+    const ProgramState &state = m_services.state;
+    QFont font(u"微软雅黑"_s);
+    font.setPixelSize(EmPixels(state.testLook.headingFontSize + 2));
+    font.setBold(true);
+    auto *title = static_cast<ClickLabel *>(addLabel(block.q.bt, font, kGreen));
+    keep(title, QRect(QPoint(20, block.y), title->sizeHint()), block);
+    if (state.currentBook < 5) {
+        title->setCursor(Qt::PointingHandCursor);
+        const QString sound = block.q.headingSound();
+        title->onClick = [this, sound] { playHeadingSound(sound); };
+    }
+    if (block.q.item(1).size() > 1) {
+        QLabel *text = addLabel(block.q.item(1), testFont(state.testLook.textFontSize - 1), Qt::black);
+        text->setWordWrap(true);
+        const int left = 20 + 2 * EmPixels(state.testLook.headingFontSize);
+        const int width = m_paper->width() - left - 20;
+        keep(text, QRect(left, bottomOf(title->geometry()) + 20, width, text->heightForWidth(width)), block);
+    }
+}
+
+void PaperView::playHeadingSound(const QString &soundName)
+{
+    SoundChannel &channel = m_services.wordSound;
+    channel.free();
+    const QString path = TestSoundPath(m_services.paths, m_services.state.editionCode, soundName);
+    if (!path.isEmpty())
+        channel.playFile(path);
+}
+
+void PaperView::playWordSound(const QString &name)
+{
+    SoundChannel &channel = m_services.wordSound;
+    channel.free();
+    const QString path = CharacterSoundFile(m_services.paths, m_services.state.editionCode, name);
+    if (!path.isEmpty())
+        channel.playFile(path);
+}
+
+HandInResult PaperView::handIn(int windowWidth)
+{
+    MarkRules rules = m_style.marks;
+    rules.windowWidth = windowWidth;
+    QHash<int, QPixmap> pictures;
+    const auto picture = [&](MarkPicture mark) -> const QPixmap & {
+        const int id = static_cast<int>(mark);
+        if (!pictures.contains(id))
+            pictures.insert(id, QPixmap(m_services.paths.resolve(MarkPicturePath(mark))));
+        return pictures[id];
+    };
+    const HandInResult result = HandIn(m_sheet, rules, [&](MarkPicture mark) { return picture(mark).size(); });
+    for (const PlacedMark &placed : result.marks) {
+        auto *mark = new QLabel(m_paper);
+        mark->setObjectName(u"mark"_s + QString::number(placed.slot));
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->setPixmap(picture(placed.picture));
+        mark->setProperty("markPicture", MarkPicturePath(placed.picture));
+        mark->setGeometry(QRect(placed.topLeft, picture(placed.picture).size()));
+        mark->show();
+        mark->raise();
+        m_marks.append(mark);
+    }
+    return result;
+}
+
+void PaperView::takeWheelOver(QWidget *area)
+{
+    if (!m_wheelArea)
+        qApp->installEventFilter(this);
+    m_wheelArea = area;
+}
+
+bool PaperView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && m_wheelArea && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget == m_wheelArea || m_wheelArea->isAncestorOf(widget)) {
+            const QPoint delta = static_cast<QWheelEvent *>(event)->angleDelta();
+            QScrollBar *bar = verticalScrollBar();
+            if (delta.y() < 0)
+                bar->setValue(bar->value() + kScrollStep);
+            else if (delta.y() > 0)
+                bar->setValue(bar->value() - kScrollStep);
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void PaperView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    resizePaper();
+}
+
+void PaperView::resizePaper()
+{
+    const int height = m_built ? std::max(m_bottom, viewport()->height()) : viewport()->height();
+    m_paper->resize(viewport()->width(), height);
+}
+
+int PaintPaper(QPainter &painter, QWidget &paper, const QRectF &page, const std::function<bool()> &newPage)
+{
+    if (paper.width() <= 0 || paper.height() <= 0 || page.width() <= 0 || page.height() <= 0)
+        return 0;
+    const qreal scale = page.width() / paper.width();
+    const int slice = std::max(1, static_cast<int>(page.height() / scale));
+    int pages = 0;
+    for (int top = 0; top < paper.height(); top += slice) {
+        if (pages > 0 && !newPage())
+            break;
+        painter.save();
+        painter.translate(page.topLeft());
+        painter.scale(scale, scale);
+        paper.render(&painter, QPoint(0, 0), QRegion(0, top, paper.width(), slice),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.restore();
+        ++pages;
+    }
+    return pages;
+}

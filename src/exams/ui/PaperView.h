@@ -1,0 +1,117 @@
+#pragma once
+// The paper of a family-A test window (Tfrm_mkcy, Tfrm_shijuan): the questions
+// of a question bank laid out in document order as one long, vertically
+// scrolling sheet of answer controls — blank boxes over the text, √/× boxes,
+// option groups, linking labels, strike-out words, dictation and free boxes.
+// Every answer control is a slot of the paper's AnswerSheet, which judges it
+// as the child works; at hand-in the view places the marks the sheet gives.
+// The windows put their title on the paper and their buttons over it.
+
+#include "exams/AnswerSheet.h"
+#include "exams/QuestionBank.h"
+
+#include <QColor>
+#include <QScrollArea>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QPainter;
+struct ShellServices;
+
+class PaperView final : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    // What differs between the windows that show a family-A paper.
+    struct Style
+    {
+        // Tfrm_mkcy numbers its headings (" 1、" + "bt"), green and bold,
+        // red under the mouse; a paper file carries its own numbers.
+        bool numberedHeadings = true;
+        int highestType = 11;        // 11 in Tfrm_mkcy, 16 in Tfrm_shijuan
+        int oneRowOptionWidth = 150; // type 2 in one row: 150, Tfrm_shijuan 230
+        int freeBoxHeight = 108;
+        // Tfrm_mkcy's pictures are in the "rj" folder whatever the edition.
+        QString pictureFolder = QStringLiteral("Data\\TestPicture\\rj");
+        MarkRules marks;
+
+        static Style lessonTest();
+    };
+
+    PaperView(ShellServices &services, const Style &style, QWidget *parent = nullptr);
+    ~PaperView() override;
+
+    // The sheet the controls stand on; the windows put their title on it.
+    QWidget *paper() const { return m_paper; }
+    void setPaperColour(const QColor &colour);
+    QColor paperColour() const { return m_colour; }
+
+    // Lays out the questions from `top` down. A paper is built once.
+    void build(const QList<TestQuestion> &questions, int top);
+    bool isBuilt() const { return m_built; }
+    // "第" + n + "题：" + key text, one a question that has a key.
+    const QStringList &answerKeyLines() const { return m_keyLines; }
+    const AnswerSheet &sheet() const { return m_sheet; }
+    // The control of a slot (a box, an options panel, a linking panel, a word).
+    QWidget *slotWidget(int slot) const { return m_slotWidgets.value(slot); }
+
+    // Marks every graded answer and counts; `windowWidth` places Tfrm_mkcy's
+    // no-key pictures.
+    HandInResult handIn(int windowWidth);
+
+    // The wheel anywhere over `area` (the window) scrolls the paper one step
+    // of 10 pixels, and never turns a drop-down box or an option.
+    void takeWheelOver(QWidget *area);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Block;
+
+    int buildQuestion(const TestQuestion &question, int y);
+    void addHeading(Block &block, bool naturalWidth);
+    void addTextAndPicture(Block &block, bool choice);
+    void placePictureBelow(Block &block, int top);
+    void addBlanks(Block &block);
+    void addChoices(Block &block);
+    void addOneRowChoices(Block &block);
+    void addOptions(Block &block, const QStringList &captions, const QList<int> &letters,
+                    const QList<QRect> &options, int points, const QRect &panelRect);
+    void addLinking(Block &block);
+    void addStrikeOut(Block &block);
+    void addDictation(Block &block);
+    void addFreeAnswer(Block &block);
+    void addReading(Block &block);
+    void addSectionHeader(Block &block);
+
+    QFont testFont(int points, bool bold = false) const;
+    QLabel *addLabel(const QString &text, const QFont &font, const QColor &colour);
+    void keep(QWidget *control, const QRect &rect, Block &block);
+    void playHeadingSound(const QString &soundName);
+    void playWordSound(const QString &name);
+    void resizePaper();
+
+    ShellServices &m_services;
+    Style m_style;
+    QWidget *m_paper = nullptr;
+    QColor m_colour;
+    AnswerSheet m_sheet;
+    QHash<int, QWidget *> m_slotWidgets;
+    QList<QWidget *> m_marks;
+    QStringList m_keyLines;
+    QWidget *m_wheelArea = nullptr;
+    int m_blockNumber = 0;  // b
+    int m_keyNumber = 0;    // n
+    int m_bottom = 0;
+    bool m_built = false;
+};
+
+// Paints `paper` scaled to the width of `page` (in the painter's coordinates),
+// cut into as many pages as its height takes; `newPage` starts the next page
+// and may refuse. Returns the number of pages painted.
+int PaintPaper(QPainter &painter, QWidget &paper, const QRectF &page, const std::function<bool()> &newPage);
