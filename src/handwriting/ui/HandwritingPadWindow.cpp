@@ -252,6 +252,10 @@ HandwritingPadWindow::HandwritingPadWindow(ShellServices &services, const QStrin
     // Shown and clicked without taking the focus from the answer box.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(236, 244, 232));
+    setPalette(colours);
+    setAutoFillBackground(true);
     createLayout();
 
     m_target = QApplication::focusWidget();
@@ -269,8 +273,8 @@ void HandwritingPadWindow::createLayout()
     connect(writingArea, &WritingArea::strokesChanged, this, &HandwritingPadWindow::recognize);
 
     const QString buttonStyle =
-        u"QPushButton { font-family: '微软雅黑'; font-size: 16px; min-height: 40px; border-radius: 6px;"
-        " color: white; background: %1; }"
+        u"QPushButton { font-family: '微软雅黑'; font-size: 16px; min-height: 40px; min-width: 76px;"
+        " border-radius: 6px; color: white; background: %1; }"
         "QPushButton:pressed { background: %2; }"_s;
     btn_clear = new QPushButton(u"重写"_s, this);
     btn_clear->setObjectName(u"btn_clear"_s);
