@@ -190,12 +190,32 @@ QPixmap speakerPicture(int size)
     return pixmap;
 }
 
-// An answer box: red text over an underline, on the paper.
-void styleAnswerBox(QWidget *box)
+// An answer box: red text, centred, over an underline, on the paper itself.
+class AnswerBox final : public QLineEdit
 {
-    box->setStyleSheet(u"QLineEdit { border: none; border-bottom: 1px solid #7f7f7f; background: transparent;"
-                       " color: red; padding: 0px; }"_s);
-}
+public:
+    AnswerBox(const QFont &font, QWidget *parent)
+        : QLineEdit(parent)
+    {
+        setFont(font);
+        setFrame(false);
+        setAlignment(Qt::AlignCenter);
+        setTextMargins(0, 0, 0, 0);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::Text, Qt::red);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QColor(127, 127, 127));
+        painter.drawLine(0, height() - 1, width(), height() - 1);
+    }
+};
 
 // The options of a choice question that are present: their captions and
 // their numbers (0 for A … 5 for F).
@@ -504,16 +524,11 @@ void PaperView::addBlanks(Block &block)
             choice->setFont(answerFont);
             choice->addItems({u"×"_s, u"√"_s});
             choice->setCurrentIndex(-1);
-            choice->setStyleSheet(u"QComboBox { color: green; padding: 0px 1px; }"
-                                  " QComboBox::drop-down { width: 12px; }"_s);
+            setTextColour(choice, kGreen);
             height = std::max(height, choice->sizeHint().height() - 4);
             box = choice;
         } else {
-            auto *edit = new QLineEdit(m_paper);
-            edit->setFont(answerFont);
-            edit->setAlignment(Qt::AlignCenter);
-            styleAnswerBox(edit);
-            box = edit;
+            box = new AnswerBox(answerFont, m_paper);
         }
         box->setObjectName(u"txt_blank"_s + QString::number(block.number) + u'_' + QString::number(k + 1));
         slot.rect = QRect(places.value(k, block.textRect.topLeft()), QSize(BlankBoxWidth(block.textEm, answer), height));
@@ -746,11 +761,8 @@ void PaperView::addDictation(Block &block)
     const TestQuestion &q = block.q;
     const QString key = q.item(1);
     const int answerEm = EmPixels(m_services.state.testLook.answerFontSize);
-    auto *box = new QLineEdit(m_paper);
+    auto *box = new AnswerBox(testFont(m_services.state.testLook.answerFontSize), m_paper);
     box->setObjectName(u"txtself_"_s + QString::number(block.number));
-    box->setFont(testFont(m_services.state.testLook.answerFontSize));
-    box->setAlignment(Qt::AlignCenter);
-    styleAnswerBox(box);
     const int height = answerEm + 12;
     const QRect rect = DictationBox(block.headingEm, block.headingBottom, answerEm, height, key);
 

@@ -466,11 +466,16 @@ private Q_SLOTS:
             if (option->text() == u"(B):太阳")
                 option->click();
         }
+        typeChinese(box(u"txtself_8"_s), u"大人"_s);
+        typeChinese(box(u"txt_blank9_1"_s), u"山水"_s);
+        QTest::mouseClick(test->findChild<QLabel *>(u"lbl_nr3_7"_s), Qt::LeftButton);
         test->btn_jiaojuanClick();
         test->ScrollBox1->verticalScrollBar()->setValue(0);
         QVERIFY(w.grab().save(screenshotFolder() + u"/mkcy-after.png"_s));
         test->ScrollBox1->verticalScrollBar()->setValue(test->ScrollBox1->verticalScrollBar()->maximum() / 2);
         QVERIFY(w.grab().save(screenshotFolder() + u"/mkcy-after-middle.png"_s));
+        test->ScrollBox1->verticalScrollBar()->setValue(test->ScrollBox1->verticalScrollBar()->maximum());
+        QVERIFY(w.grab().save(screenshotFolder() + u"/mkcy-after-end.png"_s));
     }
 };
 
