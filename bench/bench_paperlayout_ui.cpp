@@ -1,17 +1,10 @@
 // A test paper of 200 mixed questions (every type of the per-lesson window,
 // a third of them with a picture) built and laid out as Tfrm_mkcy builds it:
 // every control created, placed and tied to its answer slot. Off screen.
-#include "catalogue/ProgramState.h"
-#include "content/DataPaths.h"
-#include "content/XmlDocuments.h"
 #include "exams/QuestionBank.h"
 #include "exams/ui/PaperView.h"
-#include "handwriting/HandwritingPad.h"
-#include "media/EffectSounds.h"
-#include "media/Recorder.h"
-#include "media/SoundChannel.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ShellServices.h"
+
+#include "ServicesRig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,31 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class QuietShell final : public ShellRequests
-{
-public:
-    QWidget *window() override { return &main; }
-    void showTimeText(const QString &) override {}
-    void hideTimeText() override {}
-    void setStatusLine(const QString &) override {}
-    void showFullWindowStudy(QWidget *) override {}
-    QWidget main;
-};
-
+// The services a window is handed, over a data folder with one picture.
 struct Services
 {
     QTemporaryDir dir;
-    DataPaths paths{dir.path()};
-    QtDialogs dialogs;
-    ProgramState state;
-    DocumentCache documents;
-    SoundChannel wordSound;
-    SoundChannel lessonSound;
-    EffectSounds effects;
-    Recorder recorder;
-    HandwritingPad pad{QString(), {}};
-    QuietShell shell;
-    ShellServices services{paths, dialogs, state, documents, wordSound, lessonSound, effects, recorder, pad, shell};
+    ServicesRig rig{dir.path()};
 
     Services()
     {
@@ -136,7 +109,7 @@ void BM_PaperLayout(benchmark::State &state)
     QWidget window;
     window.resize(1280, 700);
     for (auto _ : state) {
-        auto *paper = new PaperView(services.services, PaperView::Style::lessonTest(), &window);
+        auto *paper = new PaperView(services.rig.services, PaperView::Style::lessonTest(), &window);
         paper->setGeometry(0, 0, 1280, 700);
         paper->build(questions, 89);
         benchmark::DoNotOptimize(paper->sheet().size());
