@@ -111,12 +111,14 @@ private:
 
 } // namespace
 
-// What the sink pulls from: the channel's resampler.
+// What the sink pulls from: the channel's resampler. It belongs to its sink,
+// so that it goes only after the sink's platform part, which reads it.
 class SoundChannel::Reader : public QIODevice
 {
 public:
-    explicit Reader(SoundChannel *channel)
-        : m_channel(channel)
+    Reader(SoundChannel *channel, QAudioSink *sink)
+        : QIODevice(sink)
+        , m_channel(channel)
     {
         open(QIODevice::ReadOnly);
     }
@@ -127,8 +129,8 @@ public:
         return kBufferFrames * kFrameBytes + QIODevice::bytesAvailable();
     }
 
-    // A sink being stopped and destroyed may still read: from then on it
-    // gets silence, and the channel is not asked.
+    // A sink that was let go may still read until it is destroyed: from
+    // then on it gets silence, and the channel is not asked.
     void detach() { m_channel = nullptr; }
 
 protected:
@@ -153,6 +155,7 @@ SoundChannel::SoundChannel(QObject *parent)
 SoundChannel::~SoundChannel()
 {
     free();
+    releaseRetired();
 }
 
 bool SoundChannel::open(const QString &path, qint64 offset, qint64 length, Looping looping)
@@ -445,13 +448,13 @@ void SoundChannel::startSinkWhenReady()
 
 void SoundChannel::startSink()
 {
-    m_reader = std::make_unique<Reader>(this);
     m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), pcmFormat());
+    m_reader = new Reader(this, m_sink.get());
     m_sink->setBufferSize(kBufferFrames * kFrameBytes);
     // Queued: the sink is let go in the handler, never inside its own signal.
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &SoundChannel::onSinkState,
             Qt::QueuedConnection);
-    m_sink->start(m_reader.get());
+    m_sink->start(m_reader);
     if (m_sink->error() != QAudio::NoError) {
         m_active = false;
         stopSink();
@@ -462,12 +465,24 @@ void SoundChannel::stopSink()
 {
     if (m_reader)
         m_reader->detach();
-    if (m_sink) {
-        m_sink->disconnect(this);
-        m_sink->stop();
-        m_sink.reset();
-    }
-    m_reader.reset();
+    m_reader = nullptr;
+    if (!m_sink)
+        return;
+    m_sink->disconnect(this);
+    m_sink->stop();
+    // Qt's PulseAudio sink runs the event loop while it is destroyed. Done
+    // here, an event could start a sound in the middle of a stop (which
+    // would then undo it); so the stopped sink goes later, from the loop.
+    if (m_retired.empty())
+        QMetaObject::invokeMethod(this, &SoundChannel::releaseRetired, Qt::QueuedConnection);
+    m_retired.push_back(std::move(m_sink));
+}
+
+void SoundChannel::releaseRetired()
+{
+    // Taken out first: events let through while they go may retire more.
+    std::vector<std::unique_ptr<QAudioSink>> retired;
+    retired.swap(m_retired);
 }
 
 void SoundChannel::onSinkState()

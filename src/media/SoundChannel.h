@@ -14,6 +14,7 @@
 #include "Mp3Frames.h"
 
 #include <memory>
+#include <vector>
 
 class QAudioBuffer;
 class QAudioDecoder;
@@ -102,6 +103,7 @@ private:
     void startSinkWhenReady();
     void startSink();
     void stopSink();
+    void releaseRetired();
     void onSinkState();
     qint64 readFrames(char *data, qint64 maxSize);
     double heardFrame() const;
@@ -119,8 +121,8 @@ private:
     // start, or for an MP3 from a frame shortly before the position. Frames
     // are counted from the sound's start, except that the frames of a looping
     // sound's next pass follow on after its last frame until the play
-    // position turns over to them. A sink being stopped may still read once:
-    // it gets silence, and never reaches the channel.
+    // position turns over to them. A stopped sink is kept, detached from the
+    // channel, until the event loop lets it go.
     std::unique_ptr<QFile> m_file; // the sound file, or nothing for a sound in memory
     qint64 m_rangeOffset = 0;
     qint64 m_rangeLength = 0;
@@ -141,8 +143,9 @@ private:
     qint64 m_total = -1;        // frames in the sound, once a pass reached its end
     bool m_whole = false;       // m_pcm holds the whole sound from its first frame
 
-    std::unique_ptr<Reader> m_reader;
     std::unique_ptr<QAudioSink> m_sink;
+    Reader *m_reader = nullptr; // belongs to m_sink
+    std::vector<std::unique_ptr<QAudioSink>> m_retired; // stopped, not yet destroyed
     bool m_active = false;
     bool m_reachedEnd = false;
     qint64 m_tailFrames = 0; // silence still to feed after the end

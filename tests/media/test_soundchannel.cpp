@@ -56,6 +56,8 @@ private Q_SLOTS:
     void stopKeepsSoundFreeReleasesIt();
     void loopsUntilFreed();
     void newSoundFreesThePrevious();
+    void soundAskedForWhileStopping_data();
+    void soundAskedForWhileStopping();
     void playsFromMemory();
 };
 
@@ -336,6 +338,56 @@ void TestSoundChannel::newSoundFreesThePrevious()
     QVERIFY(!channel.isLooping());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
     // The looping sound went with it: silence follows.
+    EXPECT_SILENCE_NOW(ear);
+}
+
+void TestSoundChannel::soundAskedForWhileStopping_data()
+{
+    QTest::addColumn<bool>("freeIt");
+    QTest::addRow("stop, then play on") << false;
+    QTest::addRow("free, then a new sound") << true;
+}
+
+void TestSoundChannel::soundAskedForWhileStopping()
+{
+    // Qt's sound sink lets waiting events through while it is destroyed. A
+    // sound that such an event asks for (a timer, a click) starts once the
+    // channel has stopped, not in the middle of it, and is heard.
+    QFETCH(bool, freeIt);
+    START_EAR(ear);
+    SoundChannel channel;
+    QSignalSpy finished(&channel, &SoundChannel::finished);
+    QVERIFY(channel.playFile(m_long, 0, 0, SoundChannel::Looping::Forever));
+    QTRY_VERIFY_WITH_TIMEOUT(ear.heard(), kTimeout);
+
+    QMetaObject::invokeMethod(
+        &channel,
+        [&] {
+            if (freeIt)
+                channel.playFile(m_short);
+            else
+                channel.play();
+        },
+        Qt::QueuedConnection);
+    if (freeIt)
+        channel.free();
+    else
+        channel.stop();
+    QVERIFY(!channel.isActive());
+    QCOMPARE(channel.isLoaded(), !freeIt);
+
+    if (freeIt) {
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
+        QCOMPARE(channel.currentSource(), m_short);
+    } else {
+        // The looping sound plays on: still heard once the stop has passed.
+        LISTEN_ON(ear, 300);
+        ear.forget();
+        LISTEN_ON(ear, 300);
+        QVERIFY(ear.heard());
+        QVERIFY(channel.isActive());
+        channel.free();
+    }
     EXPECT_SILENCE_NOW(ear);
 }
 
