@@ -427,6 +427,7 @@ void SoundChannel::free()
     m_mp3 = {};
     m_mp3Scanned = false;
     m_total = -1;
+    m_end = -1;
     m_whole = false;
     m_anyDecoded = false;
     m_reachedEnd = false;
@@ -517,7 +518,8 @@ qint64 SoundChannel::readFrames(char *data, qint64 maxSize)
             m_tailFrames -= k;
             continue;
         }
-        if (m_total >= 0 && m_frame >= double(m_total)) {
+        const bool endSet = m_end >= 0 && m_looping == Looping::Once;
+        if ((m_total >= 0 && m_frame >= double(m_total)) || (endSet && m_frame >= double(m_end))) {
             if (m_looping == Looping::Forever && m_total > 0) {
                 if (m_whole)
                     m_frame = std::fmod(m_frame, double(m_total));
@@ -558,7 +560,7 @@ qint64 SoundChannel::readFrames(char *data, qint64 maxSize)
 double SoundChannel::heardFrame() const
 {
     if (m_reachedEnd)
-        return double(m_total);
+        return m_end >= 0 && (m_total < 0 || m_end < m_total) ? double(m_end) : double(m_total);
     double frame = m_frame;
     if (m_sink) {
         const qint64 queued = (m_sink->bufferSize() - m_sink->bytesFree()) / kFrameBytes;
@@ -591,6 +593,12 @@ void SoundChannel::setPosition(qint64 ms)
 {
     if (m_loaded)
         seekFrame(double(qMax<qint64>(ms, 0)) * kFrameRate / 1000);
+}
+
+void SoundChannel::setEnd(qint64 ms)
+{
+    if (m_loaded)
+        m_end = ms > 0 ? qint64(double(ms) * kFrameRate / 1000) : -1;
 }
 
 qint64 SoundChannel::duration() const

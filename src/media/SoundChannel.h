@@ -66,6 +66,13 @@ public:
     void setPosition(qint64 ms);
     qint64 duration() const;
 
+    // Ends the loaded sound at `ms` of its time line, as if it ended there:
+    // what comes before is heard to its last sample, then the sound is over
+    // (finished()). A stop by a timer watching position() would cut off what
+    // the sound server still holds. 0 or less: the sound's own end. Ignored
+    // for a looping sound; a newly loaded sound has none.
+    void setEnd(qint64 ms);
+
     // Speed as a factor of the sound's own rate (1.0 = as recorded); like a
     // change of sample rate, it changes the pitch too. It takes effect at once
     // on a playing sound; every newly loaded sound starts at 1. Ignored while
@@ -141,6 +148,7 @@ private:
     QByteArray m_pcm;           // decoded frames from m_first on
     qint64 m_first = 0;
     qint64 m_total = -1;        // frames in the sound, once a pass reached its end
+    qint64 m_end = -1;          // setEnd(): where the sound ends, in frames
     bool m_whole = false;       // m_pcm holds the whole sound from its first frame
 
     std::unique_ptr<QAudioSink> m_sink;

@@ -761,20 +761,21 @@ void Tfrm_LessonClick::PlaySegment(const QString &file, double start, double end
     FStart = qRound64(start * 1000);
     FEnd = qRound64(end * 1000);
     FHandle.setPosition(FStart);
+    // The channel ends the sentence itself, to the sample.
+    FHandle.setEnd(FEnd);
     FStopFlag = true;
     FHandle.play();
     if (FHandle.isActive())
         FTimer.start();
 }
 
+// Watches the segment until it is over. The channel itself ends it at FEnd:
+// stopping it here when its position passes FEnd would cut off the last
+// tenth of a second that the sound server still holds.
 void Tfrm_LessonClick::FTimerTimer()
 {
     if (!FHandle.isActive()) {
-        FTimer.stop();
-        return;
-    }
-    if (FEnd != 0 && FHandle.position() >= FEnd) {
-        FHandle.stop();
+        FStopFlag = false;
         FTimer.stop();
     }
 }
