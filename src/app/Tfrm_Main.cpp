@@ -244,6 +244,7 @@ Tfrm_Main::~Tfrm_Main()
         m_fullWindowStudy->removeEventFilter(this);
     // The windows and modes that hold the services go before the services.
     delete m_newCharacterTable;
+    delete m_mkcy;
     m_modeObjects.clear();
     delete m_lessonInfo;
     delete m_unitInfo;

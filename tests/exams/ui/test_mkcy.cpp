@@ -292,6 +292,31 @@ private Q_SLOTS:
         QCOMPARE(t.rig.state.testLook.lessonTestColor, 0xFFF0C8u);
     }
 
+    // "手写板" opens the pad and closes it again; a pad that cannot start says so.
+    void padButton()
+    {
+        class StandInPad final : public BuiltInPad
+        {
+        public:
+            bool openPad() override { return open = true; }
+            void closePad() override { open = false; }
+            bool isPadOpen() const override { return open; }
+            bool open = false;
+        };
+        TestWindow t(sampleDataRoot());
+        t.open(u"c1s1"_s);
+        t.click(t.window->btn_hand);
+        QCOMPARE(t.rig.dialogs.shown.size(), 1);
+        QVERIFY(!t.rig.pad.isRunning());
+        t.rig.dialogs.shown.clear();
+        t.rig.pad.setBuiltInPad([] { return std::make_unique<StandInPad>(); });
+        t.click(t.window->btn_hand);
+        QVERIFY(t.rig.pad.isRunning());
+        t.click(t.window->btn_hand);
+        QVERIFY(!t.rig.pad.isRunning());
+        QVERIFY(t.rig.dialogs.shown.isEmpty());
+    }
+
     void headingSound_data()
     {
         QTest::addColumn<int>("book");
