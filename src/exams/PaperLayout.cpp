@@ -19,11 +19,12 @@ QString DisplayText(const QString &text)
 }
 
 QList<QPoint> FixedCellBoxes(const QString &text, const QString &marker, QPoint textTopLeft, int textWidth,
-                             int em, bool secondLine)
+                             int em, bool secondLine, int linePitch)
 {
     QList<QPoint> boxes;
     if (em <= 0 || marker.isEmpty())
         return boxes;
+    const int pitch = linePitch > 0 ? linePitch : em;
     const int cells = std::max(1, textWidth / em);
     const qsizetype firstBreak = text.indexOf(u'\n');
     qsizetype from = 0;
@@ -35,7 +36,7 @@ QList<QPoint> FixedCellBoxes(const QString &text, const QString &marker, QPoint 
         if (secondLine) {
             // Counted from the first line break, on the second line whatever the width.
             const qsizetype column = at - firstBreak;
-            boxes.append({textTopLeft.x() + em * static_cast<int>(column % cells), textTopLeft.y() + em + 2});
+            boxes.append({textTopLeft.x() + em * static_cast<int>(column % cells), textTopLeft.y() + pitch + 2});
             continue;
         }
         // 1-based: the marker's opening character is cell `column` - 1, its
@@ -45,7 +46,7 @@ QList<QPoint> FixedCellBoxes(const QString &text, const QString &marker, QPoint 
         const qsizetype breaks = text.first(at).count(u'\n');
         const qsizetype line = breaks + column / cells;
         boxes.append({textTopLeft.x() + em * static_cast<int>(column % cells),
-                      textTopLeft.y() + em * static_cast<int>(line)});
+                      textTopLeft.y() + pitch * static_cast<int>(line)});
     }
     return boxes;
 }

@@ -30,9 +30,11 @@ inline constexpr char16_t kLowLineMarker[] = u"＿＿";
 // floor(textWidth / em) cells; a marker goes onto the cell after its opening
 // character, a column past the line's end wrapping onto the cell lines below.
 // With `secondLine` (type 9) every box sits on the second text line, at
-// text top + em + 2, its column counted from the first line break.
+// text top + one line + 2, its column counted from the first line break.
+// Lines are `linePitch` apart (0: one em, the rule's own cells); a text drawn
+// with its font's line spacing passes that.
 QList<QPoint> FixedCellBoxes(const QString &text, const QString &marker, QPoint textTopLeft, int textWidth,
-                             int em, bool secondLine = false);
+                             int em, bool secondLine = false, int linePitch = 0);
 
 // A blank box (and a √/× box) is one em wider than its answer in cells.
 int BlankBoxWidth(int em, const QString &answer);

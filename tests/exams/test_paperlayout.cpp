@@ -72,6 +72,18 @@ private Q_SLOTS:
         QCOMPARE(FixedCellBoxes(text, marker, QPoint(100, 200), width, 27, secondLine), boxes);
     }
 
+    // Lines drawn further apart than an em: rows follow the lines, columns the em.
+    void fixedCellsOnWiderLines()
+    {
+        const QString bracket = QString::fromUtf16(kBracketMarker);
+        QCOMPARE(FixedCellBoxes(u"一\n二（　　）"_s, bracket, QPoint(0, 0), 540, 27, false, 36),
+                 QList<QPoint>{QPoint(54, 36)});
+        QCOMPARE(FixedCellBoxes(u"一二三四五六（　　）"_s, bracket, QPoint(0, 0), 135, 27, false, 36),
+                 QList<QPoint>{QPoint(54, 36)});
+        QCOMPARE(FixedCellBoxes(u"pinyin\n（　　）"_s, bracket, QPoint(0, 0), 540, 27, true, 36),
+                 QList<QPoint>{QPoint(27, 38)});
+    }
+
     void boxWidth()
     {
         QCOMPARE(BlankBoxWidth(27, u"天空"_s), 81);

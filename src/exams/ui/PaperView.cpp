@@ -90,19 +90,21 @@ protected:
     }
 };
 
-// A question text drawn on a grid of one em per line, the grid the blank
-// boxes are placed on, so that a box on the second line sits on it.
+// A question text drawn line by line at a fixed pitch, the pitch the blank
+// boxes are placed by, so that a box on the second line sits on it.
 class QuestionText final : public QWidget
 {
 public:
-    QuestionText(const QString &text, const QFont &font, int em, QWidget *parent)
+    QuestionText(const QString &text, const QFont &font, QWidget *parent)
         : QWidget(parent)
         , m_lines(text.split(u'\n'))
-        , m_em(em)
+        , m_pitch(QFontMetrics(font).lineSpacing())
     {
         setFont(font);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+
+    int linePitch() const { return m_pitch; }
 
     QSize naturalSize() const
     {
@@ -110,13 +112,13 @@ public:
         int width = 0;
         for (const QString &line : m_lines)
             width = std::max(width, metrics.horizontalAdvance(line));
-        return {width, static_cast<int>(m_lines.size()) * m_em + m_em / 4};
+        return {width, static_cast<int>(m_lines.size()) * m_pitch};
     }
     // Where the text's last line ends, from the widget's top-left.
     QPoint lastLineEnd() const
     {
         return {QFontMetrics(font()).horizontalAdvance(m_lines.last()),
-                static_cast<int>(m_lines.size() - 1) * m_em};
+                static_cast<int>(m_lines.size() - 1) * m_pitch};
     }
 
 protected:
@@ -125,14 +127,14 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         const QFontMetrics metrics(font());
-        const int baseline = (m_em + metrics.ascent() - metrics.descent()) / 2;
+        const int baseline = (m_pitch + metrics.ascent() - metrics.descent()) / 2;
         for (qsizetype i = 0; i < m_lines.size(); ++i)
-            painter.drawText(0, static_cast<int>(i) * m_em + baseline, m_lines.at(i));
+            painter.drawText(0, static_cast<int>(i) * m_pitch + baseline, m_lines.at(i));
     }
 
 private:
     QStringList m_lines;
-    int m_em;
+    int m_pitch;
 };
 
 // The linking panel and its drawing surface: a line of width 3 from the
@@ -462,7 +464,7 @@ void PaperView::addTextAndPicture(Block &block, bool choice)
         }
     }
     block.textEm = EmPixels(state.testLook.textFontSize);
-    auto *text = new QuestionText(DisplayText(q.item(1)), testFont(state.testLook.textFontSize), block.textEm, m_paper);
+    auto *text = new QuestionText(DisplayText(q.item(1)), testFont(state.testLook.textFontSize), m_paper);
     text->setObjectName(u"lbl_nr"_s + QString::number(block.number));
     const QSize natural = text->naturalSize();
 
@@ -506,7 +508,7 @@ void PaperView::addBlanks(Block &block)
     const bool trueFalse = q.type == 10;
     const QString marker = QString::fromUtf16(lowLines ? kLowLineMarker : kBracketMarker);
     const QList<QPoint> places = FixedCellBoxes(DisplayText(q.item(1)), marker, block.textRect.topLeft(),
-                                                block.textWidth, block.textEm, q.type == 9);
+                                                block.textWidth, block.textEm, q.type == 9, block.text->linePitch());
     const QFont answerFont = testFont(m_services.state.testLook.answerFontSize);
     for (int k = 0; k < 4; ++k) {
         const QString answer = q.item(2 + k);
@@ -518,7 +520,7 @@ void PaperView::addBlanks(Block &block)
         slot.visible = visible;
         slot.state = !visible ? SlotState::Untouched : byHand ? SlotState::NeedsCheck : SlotState::Wrong;
         QWidget *box = nullptr;
-        int height = block.textEm + 2;
+        int height = block.text->linePitch();
         if (trueFalse) {
             auto *choice = new QComboBox(m_paper);
             choice->setFont(answerFont);
