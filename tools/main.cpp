@@ -10,6 +10,9 @@
 #include "Pinyin.h"
 #include "SoundFactory.h"
 #include "TestPictures.h"
+#include "TextbookWriter.h"
+
+#include "catalogue/ProgramState.h"
 
 #include "content/EncodedField.h"
 
@@ -308,7 +311,8 @@ public:
         , m_writer(outFolder)
         , m_strokes(std::move(strokes))
         , m_dictionaryPath(std::move(dictionary))
-        , m_sounds(std::move(cache))
+        , m_sounds(cache)
+        , m_cacheFolder(std::move(cache))
         , m_verbose(verbose)
     {
     }
@@ -547,11 +551,41 @@ private:
         m_wordCount += words;
         m_lessonCount += lessons;
         m_unitCount += static_cast<int>(book.units.size());
+        if (HasTextbookPages(book.number) && !writeTextbook(book, error))
+            return false;
         return m_writer.write(xmlPath(u"unit" + n + u".xml"), catalogueXml(book), error)
             && m_writer.write(xmlPath(u"hanzi" + n + u".xml"), charactersXml(book), error)
             && m_writer.write(xmlPath(u"ciyu" + n + u".xml"), wordsXml(book), error)
             && m_writer.write(xmlPath(u"book" + n + u".xml"), keyPointsXml(book), error)
             && m_writer.write(xmlPath(u"book" + n + u"_dyzs.xml"), summariesXml(book), error);
+    }
+
+    // The printed pages, zones and readings of the lesson page reader. The
+    // page table of Set.ini follows the pages laid out.
+    bool writeTextbook(const BookSource &book, QString &error)
+    {
+        // Guesses were counted when the whole text was read.
+        const SpeakText speak = [this](const QString &text, int, const LessonSource &lesson) {
+            return m_readings.read(text, lessonReadings(lesson)).speech;
+        };
+        TextbookOutput pages;
+        const QString folder = u"Data/" + kEdition + u"/lesson/" + BookName(book.number);
+        if (!WriteTextbook(book, speak, folder, m_writer, m_cacheFolder, pages, error))
+            return false;
+        BookSource &stored = m_books.at(book.number);
+        stored.pageLowest = book.hasPages ? book.pageLowest : 2;
+        stored.pageHighest = pages.lastPage;
+        stored.hasPages = true;
+        out() << QStringLiteral("第 %1 册课文页：第 %2 到 %3 页，%4 张图（%5 KB），朗读 %6 KB，点读区 %7 KB")
+                     .arg(book.number)
+                     .arg(stored.pageLowest)
+                     .arg(pages.lastPage)
+                     .arg(pages.spreads)
+                     .arg(pages.pictureBytes / 1024)
+                     .arg(pages.readingBytes / 1024)
+                     .arg(pages.zoneBytes / 1024)
+              << Qt::endl;
+        return true;
     }
 
     QString soundPath(const QString &name) const
@@ -772,6 +806,7 @@ private:
     QString m_strokes;
     QString m_dictionaryPath;
     SoundFactory m_sounds;
+    QString m_cacheFolder;
     bool m_verbose;
     bool m_checkOnly = false;
     std::map<int, BookSource> m_books;
