@@ -112,19 +112,31 @@ private Q_SLOTS:
         Shell shell;
         shell.window->tim_hand.stop();
         shell.window->show();
+        // The chooser runs its own modal loop once Timer3 fires: answer it from
+        // inside that loop as soon as it shows, whatever the machine's load.
         bool chooserSeen = false;
-        QTimer::singleShot(700, shell.window.get(), [&] {
+        QString title, statusLine;
+        int grades = 0;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, shell.window.get(), [&] {
             Tfrmjcsz *chooser = shell.window->gradeChooser();
-            QVERIFY(chooser);
-            chooserSeen = chooser->isVisible();
-            QCOMPARE(chooser->windowTitle(), u"年级设置——设置好后，请点击开始学习"_s);
-            QCOMPARE(shell.window->statusText(2), u"精心制作，无任何广告，纯净平台！"_s);
-            QCOMPARE(chooser->cmb_grade->count(), 4);
+            if (!chooser || !chooser->isVisible())
+                return;
+            answer.stop();
+            chooserSeen = true;
+            title = chooser->windowTitle();
+            statusLine = shell.window->statusText(2);
+            grades = chooser->cmb_grade->count();
             chooser->cmb_grade->setCurrentIndex(3);
             QTest::mouseClick(chooser->btnnext, Qt::LeftButton);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(shell.window->tv_mulu->isVisible(), 5000);
+        answer.start();
+        QTRY_VERIFY_WITH_TIMEOUT(shell.window->tv_mulu->isVisible(), 20000);
         QVERIFY(chooserSeen);
+        QCOMPARE(title, u"年级设置——设置好后，请点击开始学习"_s);
+        QCOMPARE(statusLine, u"精心制作，无任何广告，纯净平台！"_s);
+        QCOMPARE(grades, 4);
         QCOMPARE(shell.window->state().currentBook, 7);
         QVERIFY(!shell.window->FirstCatalogueLoad);
     }
