@@ -5,6 +5,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/chendu-ccache}"
 export CCACHE_BASEDIR="$ROOT"
+# Debug builds hash the build folder by default; without it a fresh clone (or
+# a second worktree) reuses what another checkout compiled.
+export CCACHE_NOHASHDIR=1
 # The sounds the content compiler synthesised, kept beside the compiler cache.
 export CHENDU_SOUND_CACHE="${CHENDU_SOUND_CACHE:-$HOME/.cache/chendu-sounds}"
 
