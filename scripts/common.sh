@@ -23,6 +23,7 @@ PACKAGES=(
   fonts-noto-color-emoji
   xvfb xdotool imagemagick x11-utils poppler-utils
   libzinnia-dev tegaki-zinnia-simplified-chinese
+  desktop-file-utils appstream
 )
 
 # The test build tree: sanitizers, the sample content, no benchmarks.

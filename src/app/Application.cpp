@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -24,6 +27,24 @@
 #ifndef CHENDU_INSTALLED_SAMPLE
 #define CHENDU_INSTALLED_SAMPLE "/usr/share/chendu/sample"
 #endif
+#ifndef CHENDU_SAMPLE_FROM_BIN
+#define CHENDU_SAMPLE_FROM_BIN "../share/chendu/sample"
+#endif
+
+namespace {
+
+// The installed sample content: beside an installed program (whatever prefix
+// or staging folder it was installed to), else where the package puts it.
+QString installedSampleFolder(const QString &applicationDir)
+{
+    const QString besideProgram =
+        QDir::cleanPath(applicationDir + u'/' + QStringLiteral(CHENDU_SAMPLE_FROM_BIN));
+    if (QFileInfo(besideProgram + QStringLiteral("/Data")).isDir())
+        return besideProgram;
+    return QStringLiteral(CHENDU_INSTALLED_SAMPLE);
+}
+
+} // namespace
 
 QCommandLineOption describeProgram(QCommandLineParser &parser)
 {
@@ -31,6 +52,8 @@ QCommandLineOption describeProgram(QCommandLineParser &parser)
     QApplication::setApplicationDisplayName(QStringLiteral("晨读乐园"));
     QApplication::setApplicationVersion(QStringLiteral(CHENDU_VERSION));
     QApplication::setOrganizationName(QStringLiteral("chendu"));
+    // The menu entry's name, so that desktops match the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.chendu.Chendu"));
 
     parser.setApplicationDescription(QStringLiteral("晨读乐园 — 小学语文同步学习与测试"));
     parser.addHelpOption();
@@ -53,10 +76,12 @@ int runApplication(QApplication &app)
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     installFontSubstitutions();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chendu.svg")));
     startupMark("translation and fonts");
 
-    const DataPaths paths(DataPaths::locate(parser.value(dataOption), QApplication::applicationDirPath(),
-                                            QStringLiteral(CHENDU_INSTALLED_SAMPLE)));
+    const QString applicationDir = QApplication::applicationDirPath();
+    const DataPaths paths(DataPaths::locate(parser.value(dataOption), applicationDir,
+                                            installedSampleFolder(applicationDir)));
     QtDialogs dialogs;
 
     Tfrmsplash splash(paths);
