@@ -20,6 +20,7 @@
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShellServices.h"
+#include "topics/ui/Tfrm_zhuanti_choice.h"
 #include "words/BoardLogic.h"
 #include "words/ui/Dictation.h"
 #include "words/ui/Drills.h"
@@ -245,6 +246,7 @@ Tfrm_Main::~Tfrm_Main()
     // The windows and modes that hold the services go before the services.
     delete m_newCharacterTable;
     delete m_mkcy;
+    delete m_topicChooser;
     m_modeObjects.clear();
     delete m_lessonInfo;
     delete m_unitInfo;
@@ -311,6 +313,7 @@ void Tfrm_Main::FormCreate()
     m_unitInfo = new Tfrm_UnitInfo(*m_services);
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
     connect(this, &Tfrm_Main::lessonTestRequested, this, &Tfrm_Main::openLessonTest);
+    connect(this, &Tfrm_Main::topicsRequested, this, &Tfrm_Main::openTopicChooser);
 
     qApp->installEventFilter(this);
 
@@ -1050,6 +1053,7 @@ void Tfrm_Main::TBlessonClick()
     leaveWordModes();
     releaseGroup(m_groupB);
     TBlesson->setChecked(true);
+    closeTopicWindows();
     hideLessonTests();
     const QModelIndex selected = tv_mulu->currentIndex();
     if (ApplyLessonNode(m_state, m_catalogue, selected))
@@ -1094,6 +1098,7 @@ void Tfrm_Main::tbtestClick()
         m_dialogs.information(this, u"每课测验说明！"_s, u"请通过左侧目录，选择进行每课测验的具体课程！"_s);
         return;
     }
+    closeTopicWindows();
     hideLessonTests();
     tbtest->setChecked(true);
     pnltime->setText(u"计时开始"_s);
@@ -1290,6 +1295,7 @@ void Tfrm_Main::teardownForMode(QWidget *layer, QButtonGroup *releasedGroup)
 {
     if (releasedGroup)
         releaseGroup(releasedGroup);
+    closeTopicWindows();
     hideLessonTests();
     leaveWordModes();
     LessonSoundStream->free();
@@ -1409,6 +1415,26 @@ void Tfrm_Main::N23Click()
     showOnlyLayer(nullptr);
     tb_zxxx->setChecked(true);
     Q_EMIT topicsRequested();
+}
+
+void Tfrm_Main::closeTopicWindows()
+{
+    // The chooser takes its exercise and game with it, and stops its clocks,
+    // whose time goes from the status bar too.
+    if (!m_topicChooser)
+        return;
+    delete m_topicChooser;
+    pnltime->hide();
+}
+
+void Tfrm_Main::openTopicChooser()
+{
+    closeTopicWindows();
+    auto *chooser = new Tfrm_zhuanti_choice(*m_services, pnl_rszc);
+    chooser->setBookMenus(m_settings.bookMenusActive());
+    m_topicChooser = chooser;
+    chooser->show();
+    chooser->raise();
 }
 
 void Tfrm_Main::N26Click(QAction *item)

@@ -31,6 +31,7 @@ class LessonTestWindow;
 class QDialog;
 class Tfrm_LessonInfo;
 class Tfrm_UnitInfo;
+class Tfrm_zhuanti_choice;
 class MovieHost;
 class QAction;
 class QActionGroup;
@@ -238,6 +239,10 @@ private:
     void startPadWithFirstTest();
     // Replaces the per-lesson test window of the books other than 3 and 5.
     void openLessonTest();
+    // The topic chooser, made anew in the content panel; closing it closes
+    // the exercise and game it opened.
+    void openTopicChooser();
+    void closeTopicWindows();
     int runModal(QDialog *dialog);
     QString selectedUnitText() const;
     void showOnlyLayer(QWidget *layer);
@@ -272,6 +277,7 @@ private:
     QPointer<LessonTestWindow> m_lessonTest;
     QPointer<LessonTestWindow> m_lessonTestVariant;
     QPointer<LessonTestWindow> m_mkcy; // the Tfrm_mkcy made by openLessonTest()
+    QPointer<Tfrm_zhuanti_choice> m_topicChooser;
     std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
     bool m_startAborted = false;
     bool m_deferModes = false;

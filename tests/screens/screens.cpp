@@ -8,6 +8,8 @@
 #include "content/DataPaths.h"
 #include "media/ui/MovieHost.h"
 #include "settings/Settings.h"
+#include "topics/ui/Tfrm_jinfanci_study.h"
+#include "topics/ui/Tfrm_zhuanti_choice.h"
 #include "words/PracticeSheetLayout.h"
 #include "words/ui/PracticeSheet.h"
 #include "words/ui/QuickMemorisation.h"
@@ -18,9 +20,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTreeView>
@@ -156,6 +161,46 @@ void sampleWindows(const QString &folder)
     }
 }
 
+// The topic chooser of book 1 (a tile under the mouse), its synonym list, and
+// an exercise handed in with some answers right and some wrong.
+void topicWindows(const QString &folder)
+{
+    QTemporaryDir overlay;
+    DataPaths paths(sampleDataRoot());
+    ScriptedDialogs dialogs;
+    SettingsStore store(paths, overlay.path());
+    Tfrm_Main w(paths, dialogs, store);
+    w.resize(1200, 760);
+    w.Timer3.stop();
+    w.tim_hand.stop();
+    w.gradeChosen(1);
+    w.show();
+    w.N23Click();
+    auto *chooser = w.pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
+    if (!chooser) {
+        QTextStream(stderr) << "the topic chooser did not open\n";
+        ++failures;
+        return;
+    }
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(chooser->img2_2, &enter);
+    save(w.grab(), folder + u"/topics-chooser.png"_s);
+    chooser->img2_1Click(u"近义词"_s);
+    save(w.grab(), folder + u"/topics-list.png"_s);
+    chooser->img_returnClick();
+    chooser->img2_2Click(u"近义词"_s);
+    if (Tfrm_jinfanci_study *study = chooser->study()) {
+        save(w.grab(), folder + u"/topics-study-answering.png"_s);
+        for (int i = 0; i < study->questions().size(); ++i) {
+            const auto &row = study->questions().at(i);
+            row.options.at(i % 4 == 3 ? (row.question.correct + 1) % 4 : row.question.correct)->click();
+        }
+        chooser->Timer2.tick();
+        study->btnkeyClick();
+        save(w.grab(), folder + u"/topics-study.png"_s);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,6 +212,7 @@ int main(int argc, char **argv)
     scenes(folder);
     strokes(folder);
     sampleWindows(folder);
+    topicWindows(folder);
     QTextStream(stdout) << "pictures in " << QDir(folder).absolutePath() << '\n';
     return failures == 0 ? 0 : 1;
 }
