@@ -8,6 +8,7 @@
 #include "ContentWriter.h"
 #include "Dictionary.h"
 #include "Pinyin.h"
+#include "RewardPictures.h"
 #include "SoundFactory.h"
 #include "TestPictures.h"
 #include "TextbookWriter.h"
@@ -15,6 +16,8 @@
 #include "catalogue/ProgramState.h"
 
 #include "content/EncodedField.h"
+
+#include "topics/PinyinElements.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -708,6 +711,8 @@ private:
             if (!m_writer.write(u"Data/" + mark, DrawMarkPicture(mark), error))
                 return false;
         }
+        if (!writePinyinLessons(error) || !writeMatchGame(error))
+            return false;
         for (const ProgramSound &sound : programSounds()) {
             const QString file = QString::fromUtf16(sound.file);
             const QString reading = QString::fromUtf16(sound.reading);
@@ -715,6 +720,40 @@ private:
                 ? SoundRecipe{SoundRecipe::Kind::Tone, sound.toneEffects, file.endsWith(u".mp3")}
                 : SpeechRecipe(speechFromReading(reading));
             if (!m_sounds.add(u"Data/sndsoft/" + file, recipe, error))
+                return false;
+        }
+        return true;
+    }
+
+    // The pinyin animation: one movie per element, each with its sound (the
+    // element, then its picture word), and the silent movie for closing.
+    bool writePinyinLessons(QString &error)
+    {
+        const QString folder = QStringLiteral("Data/Res/pinyin/");
+        if (!m_writer.write(folder + QStringLiteral("blank.swf"), kMoviePlaceholder, error))
+            return false;
+        for (const PinyinElement &element : PinyinElements()) {
+            if (!m_writer.write(folder + element.name + u".swf", kMoviePlaceholder, error))
+                return false;
+            const QString word = ToneNumberReading(element.wordReading);
+            if (word.isEmpty()) {
+                error = QStringLiteral("拼音“%1”不是有效的拼音").arg(element.wordReading);
+                return false;
+            }
+            const QString speech = element.spoken + u", " + word;
+            if (!m_sounds.add(folder + element.name + u".mp3", SpeechRecipe(speech), error))
+                return false;
+        }
+        return true;
+    }
+
+    // The match game: its wrong-pick movie and the reward pictures.
+    bool writeMatchGame(QString &error)
+    {
+        if (!m_writer.write(QStringLiteral("Data/Res/ddp/wrong.swf"), kMoviePlaceholder, error))
+            return false;
+        for (int n = 1; n <= kRewardPictureCount; ++n) {
+            if (!m_writer.write(u"Data/Res/ddp/" + QString::number(n) + u".png", DrawRewardPicture(n), error))
                 return false;
         }
         return true;

@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShellServices.h"
 #include "topics/ui/Tfrm_zhuanti_choice.h"
+#include "topics/ui/Tfrmpinyin.h"
 #include "words/BoardLogic.h"
 #include "words/ui/Dictation.h"
 #include "words/ui/Drills.h"
@@ -1448,6 +1449,9 @@ void Tfrm_Main::N26Click(QAction *item)
 void Tfrm_Main::MenuItem34Click()
 {
     Q_EMIT pinyinAnimationRequested();
+    auto *pinyin = new Tfrmpinyin(*m_services);
+    pinyin->setAttribute(Qt::WA_DeleteOnClose);
+    showFullWindowStudy(pinyin);
 }
 
 void Tfrm_Main::TB_SzbClick()

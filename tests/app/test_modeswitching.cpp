@@ -5,14 +5,17 @@
 #include "handwriting/HandwritingPad.h"
 #include "lesson/ui/InfoWindow.h"
 #include "media/ui/MovieHost.h"
+#include "topics/ui/Tfrmpinyin.h"
 
 #include "ShellFixture.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -368,6 +371,44 @@ private Q_SLOTS:
         QSignalSpy none(first.window.get(), &Tfrm_Main::topicsRequested);
         first.window->tb_zxxxClick();
         QCOMPARE(none.size(), 0);
+    }
+
+    void pinyinAnimationCoversTheMainWindow()
+    {
+        Shell shell;
+        Tfrm_Main &w = *shell.window;
+        writeFile(shell.dir.path(), u"Data/Res/pinyin/\u0251.swf"_s, "scene");
+        writeFile(shell.dir.path(), u"Data/Res/pinyin/blank.swf"_s, "scene");
+        w.show();
+        shell.chooseGrade(1);
+        QSignalSpy requested(&w, &Tfrm_Main::pinyinAnimationRequested);
+        w.MenuItem34->trigger();
+        QCOMPARE(requested.size(), 1);
+        QPointer<Tfrmpinyin> pinyin = qobject_cast<Tfrmpinyin *>(w.fullWindowStudy());
+        QVERIFY(pinyin);
+        QVERIFY(pinyin->isVisible());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(pinyin->windowTitle(), u"汉语拼音————当前正在学习【ɑ】"_s);
+        QCOMPARE(pinyin->Flashmain->movieKind(), MovieKind::PinyinLesson);
+        // Minimised, it keeps the main window away: the whole program is minimised.
+        pinyin->showMinimized();
+        QVERIFY(!w.isVisible());
+        pinyin->showNormal();
+
+        // "关 闭" brings the main window back; the window goes.
+        QCOMPARE(pinyin->btnexit->text(), u"关 闭"_s);
+        QTest::mouseClick(pinyin->btnexit, Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QTRY_VERIFY(!pinyin);
+        QVERIFY(!w.fullWindowStudy());
+
+        // Each opening is a new window on the first element.
+        w.MenuItem34->trigger();
+        pinyin = qobject_cast<Tfrmpinyin *>(w.fullWindowStudy());
+        QVERIFY(pinyin);
+        QCOMPARE(pinyin->lbList->currentRow(), 0);
+        pinyin->close();
+        QVERIFY(w.isVisible());
     }
 
     void keyPointsAndUnitSummaries()

@@ -4,10 +4,12 @@
 #include "media/ui/LessonMovieScene.h"
 #include "media/ui/MenuScene.h"
 #include "media/ui/PinyinChartScene.h"
+#include "media/ui/PinyinScene.h"
 #include "media/ui/SpeakerScene.h"
 #include "media/ui/SplashScene.h"
 #include "media/ui/StrokeScene.h"
 #include "media/ui/WordBoardScene.h"
+#include "media/ui/WrongPickScene.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -33,6 +35,8 @@ std::unique_ptr<MovieScene> createScene(MovieKind kind, const QString &path)
     case MovieKind::LessonMovie: return std::make_unique<LessonMovieScene>();
     case MovieKind::WordBoard: return std::make_unique<WordBoardScene>();
     case MovieKind::PinyinChart: return std::make_unique<PinyinChartScene>();
+    case MovieKind::PinyinLesson: return PinyinScene::fromMoviePath(path);
+    case MovieKind::WrongPick: return std::make_unique<WrongPickScene>();
     case MovieKind::Stroke:
     case MovieKind::None: break;
     }
@@ -74,6 +78,9 @@ void MovieHost::PutMovie(const QString &path)
     if (m_scene) {
         m_kind = movieKindForPath(path);
         m_playing = true;
+        const QString sound = m_scene->startSound();
+        if (!sound.isEmpty() && m_soundPlayer)
+            m_soundPlayer(sound);
     }
     updateTimer();
     update();

@@ -29,6 +29,11 @@ MovieKind movieKindForPath(QStringView path)
     const qsizetype n = parts.size();
     if (n >= 3 && parts[n - 2] == u"book7" && parts[n - 3] == u"lesson")
         return MovieKind::LessonMovie;
+    // "blank.swf" beside the pinyin lessons is silent: an empty player.
+    if (n >= 3 && parts[n - 2] == u"pinyin" && parts[n - 3] == u"res" && name != u"blank.swf")
+        return MovieKind::PinyinLesson;
+    if (n >= 3 && parts[n - 2] == u"ddp" && parts[n - 3] == u"res" && name == u"wrong.swf")
+        return MovieKind::WrongPick;
     for (qsizetype i = 0; i + 1 < n; ++i) {
         if (parts[i] == u"hzbs")
             return MovieKind::Stroke;
@@ -64,6 +69,8 @@ QString movieKindName(MovieKind kind)
     case MovieKind::WordBoard: return u"word board"_s;
     case MovieKind::PinyinChart: return u"pinyin chart"_s;
     case MovieKind::Stroke: return u"stroke"_s;
+    case MovieKind::PinyinLesson: return u"pinyin lesson"_s;
+    case MovieKind::WrongPick: return u"wrong pick"_s;
     }
     return {};
 }

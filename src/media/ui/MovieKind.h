@@ -16,6 +16,8 @@ enum class MovieKind {
     WordBoard,   // "zcxx.dat": word-learning board
     PinyinChart, // "zcxx.swf": board of the lessons of the unit 汉语拼音
     Stroke,      // "...\hzbs\...\<character>.swf": stroke-order animation
+    PinyinLesson, // "...\Res\pinyin\<element>.swf": the lesson of one pinyin element
+    WrongPick,   // "...\Res\ddp\wrong.swf": the match game's wrong pick
 };
 
 MovieKind movieKindForPath(QStringView path);

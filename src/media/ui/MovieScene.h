@@ -78,6 +78,8 @@ public:
     virtual void callFrame(const QString &target, int frame, qint64 nowMs);
     // A scene that should start over each time its player is shown again.
     virtual bool restartsWhenShown() const { return false; }
+    // A sound the movie plays as it starts (through the host's sound hook).
+    virtual QString startSound() const { return {}; }
 };
 
 // Font of the given (content) family in stage pixels.

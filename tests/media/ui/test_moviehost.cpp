@@ -70,7 +70,10 @@ private Q_SLOTS:
         QTest::addRow("stroke") << u"DATA\\hzbs\\rj\\天.swf"_s << MovieKind::Stroke;
         QTest::addRow("stroke folder any case") << u"/d/Data/HZBS/rj/天.swf"_s << MovieKind::Stroke;
         QTest::addRow("hzbs as the file itself") << u"/d/Data/hzbs.swf"_s << MovieKind::None;
-        QTest::addRow("match game movie") << u"Data\\Res\\ddp\\wrong.swf"_s << MovieKind::None;
+        QTest::addRow("match game movie") << u"Data\\Res\\ddp\\wrong.swf"_s << MovieKind::WrongPick;
+        QTest::addRow("other match game file") << u"Data\\Res\\ddp\\right.swf"_s << MovieKind::None;
+        QTest::addRow("pinyin lesson") << u"Data\\Res\\pinyin\\zh.swf"_s << MovieKind::PinyinLesson;
+        QTest::addRow("silent pinyin movie") << u"Data\\Res\\pinyin\\blank.swf"_s << MovieKind::None;
         QTest::addRow("main.dat as a folder") << u"Data\\main.dat\\x.swf"_s << MovieKind::None;
         QTest::addRow("bare extension") << u"Data\\hzbs\\rj\\.swf"_s << MovieKind::None;
         QTest::addRow("empty") << QString() << MovieKind::None;

@@ -1,0 +1,52 @@
+#pragma once
+// The pinyin animation window (Tfrmpinyin, "汉语拼音的动画学习"): a list of the
+// 63 elements of Hanyu Pinyin on the right, the lesson movie of the chosen
+// element in the large player on the left. It covers the main window, which
+// comes back when it closes.
+
+#include "media/SoundChannel.h"
+
+#include <QWidget>
+
+class MovieHost;
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct ShellServices;
+
+class Tfrmpinyin final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Tfrmpinyin(ShellServices &services, QWidget *parent = nullptr);
+    ~Tfrmpinyin() override;
+
+    // The movie of an element: "Data\Res\pinyin\" + element + ".swf".
+    QString moviePath(const QString &element) const;
+
+    // Controls under their system names.
+    QWidget *pnltop = nullptr;
+    QLabel *lbltitle = nullptr;
+    QPushButton *btnexit = nullptr;
+    QWidget *pnlright = nullptr;
+    QLabel *lblhead = nullptr;
+    QListWidget *lbList = nullptr;
+    MovieHost *Flashmain = nullptr;
+    // The sound the lesson movies play.
+    SoundChannel MovieSound;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormShow();
+    void FormResize();
+    void lbListClick();
+    void btnexitClick();
+
+    ShellServices &m_services;
+    bool m_shown = false;
+};
