@@ -1,6 +1,7 @@
 // Draws what a child sees into a folder, for people to look at: every built-in
-// movie scene, the stroke animation at several moments, quick memorisation and
-// the new-character table on the sample content, and a practice sheet as PDF.
+// movie scene, the stroke animation at several moments, quick memorisation,
+// the new-character table and the pinyin animation on the sample content, and
+// a practice sheet as PDF.
 // Not a test: scripts/screens builds and runs it.
 
 #include "app/Fonts.h"
@@ -10,18 +11,21 @@
 #include "settings/Settings.h"
 #include "topics/ui/Tfrm_jinfanci_study.h"
 #include "topics/ui/Tfrm_zhuanti_choice.h"
+#include "topics/ui/Tfrmpinyin.h"
 #include "words/PracticeSheetLayout.h"
 #include "words/ui/PracticeSheet.h"
 #include "words/ui/QuickMemorisation.h"
 #include "words/ui/Tfrm_shengzi.h"
 
 #include "ScriptedDialogs.h"
+#include "ServicesRig.h"
 #include "TestHelpers.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -50,7 +54,9 @@ void scenes(const QString &folder)
     QTemporaryDir dir;
     for (const QString &name : {u"Data/systxt/ST.txt"_s, u"Data/systxt/main.dat"_s, u"Data/systxt/lose.txt"_s,
                                 u"Data/systxt/laba.swf"_s, u"Data/rj/lesson/book7/070102.swf"_s,
-                                u"Data/systxt/zcxx.dat"_s, u"zcxx.swf"_s})
+                                u"Data/systxt/zcxx.dat"_s, u"zcxx.swf"_s, u"Data/Res/pinyin/\u0251.swf"_s,
+                                u"Data/Res/pinyin/zh.swf"_s, u"Data/Res/pinyin/yu\u0251n.swf"_s,
+                                u"Data/Res/ddp/wrong.swf"_s})
         writeFile(dir.path(), name, "FWS");
     struct Shot
     {
@@ -83,6 +89,11 @@ void scenes(const QString &folder)
           {u"txt_book"_s, u"7"_s}, {u"txt_zuci1"_s, u"天空"_s}, {u"txt_juzi"_s, u"天很蓝。"_s}},
          Qt::white},
         {u"pinyin"_s, u"zcxx.swf"_s, QSize(1079, 527), 0, {}, Qt::white},
+        {u"pinyin-a-early"_s, u"Data/Res/pinyin/\u0251.swf"_s, QSize(1039, 700), 2300, {}, Qt::black},
+        {u"pinyin-a"_s, u"Data/Res/pinyin/\u0251.swf"_s, QSize(1039, 700), 6500, {}, Qt::black},
+        {u"pinyin-zh"_s, u"Data/Res/pinyin/zh.swf"_s, QSize(1039, 700), 6500, {}, Qt::black},
+        {u"pinyin-yuan"_s, u"Data/Res/pinyin/yu\u0251n.swf"_s, QSize(800, 600), 6500, {}, Qt::black},
+        {u"wrong-pick"_s, u"Data/Res/ddp/wrong.swf"_s, QSize(200, 200), 600, {}, Qt::white},
     };
     for (const Shot &shot : shots) {
         MovieHost host;
@@ -201,6 +212,26 @@ void topicWindows(const QString &folder)
     }
 }
 
+// The pinyin animation window on the sample content, on an element with a
+// sound and a picture word.
+void pinyinWindow(const QString &folder)
+{
+    ServicesRig rig(sampleDataRoot());
+    rig.shell.mainWindow.resize(1200, 760);
+    Tfrmpinyin window(rig.services);
+    window.show();
+    const QList<QListWidgetItem *> items = window.lbList->findItems(u"\u0251o"_s, Qt::MatchExactly);
+    if (items.isEmpty()) {
+        ++failures;
+        return;
+    }
+    window.lbList->setCurrentItem(items.first());
+    window.lbList->scrollToItem(items.first());
+    Q_EMIT window.lbList->itemClicked(items.first());
+    window.Flashmain->advanceClock(6500);
+    save(window.grab(), folder + u"/pinyin-window.png"_s);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -213,6 +244,7 @@ int main(int argc, char **argv)
     strokes(folder);
     sampleWindows(folder);
     topicWindows(folder);
+    pinyinWindow(folder);
     QTextStream(stdout) << "pictures in " << QDir(folder).absolutePath() << '\n';
     return failures == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "content/EncodedField.h"
 #include "exams/QuestionBank.h"
 #include "settings/Settings.h"
+#include "topics/PinyinElements.h"
 #include "words/NewCharacterTable.h"
 
 #include "TestHelpers.h"
@@ -99,6 +100,15 @@ private Q_SLOTS:
             QTest::addRow("%s", qPrintable(name)) << u"systxt/"_s + name;
         }
         QTest::addRow("stroke licence") << u"hzbs/rj/ARPHICPL.TXT"_s;
+        // The pinyin lessons with their sounds, and the match game's files.
+        QTest::addRow("silent pinyin movie") << u"Res/pinyin/blank.swf"_s;
+        for (const QString &element : PinyinElementNames()) {
+            QTest::addRow("%s.swf", qPrintable(element)) << u"Res/pinyin/"_s + element + u".swf"_s;
+            QTest::addRow("%s.mp3", qPrintable(element)) << u"Res/pinyin/"_s + element + u".mp3"_s;
+        }
+        QTest::addRow("wrong pick") << u"Res/ddp/wrong.swf"_s;
+        for (int n = 1; n <= 20; ++n)
+            QTest::addRow("reward %d", n) << u"Res/ddp/%1.png"_s.arg(n);
         QTest::addRow("dictionary licence") << u"rj/sound/CC-CEDICT.txt"_s;
     }
 

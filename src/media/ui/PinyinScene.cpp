@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QRectF speakerRect(712, 16, 72, 72);
+const QRectF speakerRect(712, 24, 72, 72);
 // The four writing lines of pinyin: the letters sit on the third.
 constexpr qreal kLinesLeft = 170;
 constexpr qreal kLinesRight = 630;
@@ -103,9 +103,9 @@ void PinyinScene::paint(SceneCanvas &canvas, const SceneState &state) const
 {
     QPainter &painter = canvas.painter();
     const qreal t = state.timeMs;
-    const QRectF stage(QPointF(0, 0), stageSize());
-    SceneArt::sky(painter, state.visibleStage.isEmpty() ? stage : state.visibleStage, QColor(0x81, 0xd4, 0xfa),
-                  QColor(0xe1, 0xf5, 0xfe));
+    // Sky and hills fill the whole player, bands beside the stage included.
+    const QRectF stage = state.visibleStage.isEmpty() ? QRectF(QPointF(0, 0), stageSize()) : state.visibleStage;
+    SceneArt::sky(painter, stage, QColor(0x81, 0xd4, 0xfa), QColor(0xe1, 0xf5, 0xfe));
     SceneArt::sun(painter, QPointF(70, 64), 34, t / 40.0);
     for (int i = 0; i < 3; ++i) {
         const qreal x = std::fmod(140 + i * 260 + t / (60.0 + 25 * i), 960.0) - 80;
@@ -118,9 +118,9 @@ void PinyinScene::paint(SceneCanvas &canvas, const SceneState &state) const
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kindColor(m_element.kind));
-    painter.drawRoundedRect(QRectF(300, 14, 200, 50), 25, 25);
+    painter.drawRoundedRect(QRectF(300, 22, 200, 50), 25, 25);
     painter.restore();
-    canvas.text(QRectF(300, 14, 200, 50), Qt::AlignCenter, kind, sceneFont(SceneArt::kaiFamily(), 30, true),
+    canvas.text(QRectF(300, 22, 200, 50), Qt::AlignCenter, kind, sceneFont(SceneArt::kaiFamily(), 30, true),
                 Qt::white);
 
     paintLetters(canvas, t);
