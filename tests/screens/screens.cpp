@@ -1,7 +1,7 @@
 // Draws what a child sees into a folder, for people to look at: every built-in
 // movie scene, the stroke animation at several moments, quick memorisation,
-// the new-character table and the pinyin animation on the sample content, and
-// a practice sheet as PDF.
+// the new-character table, the pinyin animation and the match game on the
+// sample content, and a practice sheet as PDF.
 // Not a test: scripts/screens builds and runs it.
 
 #include "app/Fonts.h"
@@ -9,9 +9,12 @@
 #include "content/DataPaths.h"
 #include "media/ui/MovieHost.h"
 #include "settings/Settings.h"
+#include "topics/TopicState.h"
+#include "topics/ui/TfrmDDP.h"
 #include "topics/ui/Tfrm_jinfanci_study.h"
 #include "topics/ui/Tfrm_zhuanti_choice.h"
 #include "topics/ui/Tfrmpinyin.h"
+#include "topics/ui/TopicClock.h"
 #include "words/PracticeSheetLayout.h"
 #include "words/ui/PracticeSheet.h"
 #include "words/ui/QuickMemorisation.h"
@@ -27,7 +30,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -232,6 +238,65 @@ void pinyinWindow(const QString &folder)
     save(window.grab(), folder + u"/pinyin-window.png"_s);
 }
 
+// The match game on the sample content: waiting, and mid-play with a word
+// selected, some pairs gone and the wrong-pick movie showing.
+void matchGame(const QString &folder)
+{
+    for (const auto &[book, difficulty, name] :
+         {std::tuple(1, 1, u"ddp-book1"_s), std::tuple(5, 3, u"ddp-book5-hard"_s)}) {
+        ServicesRig rig(sampleDataRoot());
+        rig.shell.mainWindow.resize(1200, 760);
+        auto *panel = new QWidget(&rig.shell.mainWindow);
+        panel->setGeometry(0, 0, 1200, 700);
+        TopicState topic;
+        topic.TopicBook = book;
+        topic.TopicKind = book == 1 ? u"近义词"_s : u"反义词"_s;
+        topic.range = book == 1 ? TopicRange{0, 24} : TopicRange{332, 420};
+        TopicClock clock;
+        TfrmDDP game(rig.services, topic, clock, panel);
+        game.lbltopic->setText(topic.TopicKind + u"·对对碰"_s);
+        game.setRandomSeed(book);
+        rig.shell.mainWindow.show();
+        game.show();
+        if (book == 1)
+            save(game.grab(), folder + u'/' + name + u"-waiting.png"_s);
+        (difficulty == 3 ? game.rb3 : game.rb1)->setChecked(true);
+        game.Button1->click();
+        // Take away a few pairs, then select one word and pick a wrong one.
+        const QList<MatchCell> &cells = game.board().cells();
+        int removed = 0;
+        for (int k = 0; k < cells.size() && removed < 3; ++k) {
+            if (!cells[k].visible)
+                continue;
+            for (int j = 0; j < cells.size(); ++j) {
+                if (j != k && cells[j].visible && cells[j].caption == cells[k].hint) {
+                    game.cell(k)->click();
+                    game.cell(j)->click();
+                    ++removed;
+                    break;
+                }
+            }
+        }
+        for (int k = 0; k < cells.size(); ++k) {
+            if (cells[k].visible) {
+                game.cell(k)->click();
+                break;
+            }
+        }
+        if (book != 1) {
+            for (int k = cells.size() - 1; k >= 0; --k) {
+                if (cells[k].visible && !cells[k].selected) {
+                    game.cell(k)->click();
+                    break;
+                }
+            }
+            game.fla_wrong->advanceClock(600);
+        }
+        clock.addSeconds(125 - clock.seconds());
+        save(game.grab(), folder + u'/' + name + u".png"_s);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -245,6 +310,7 @@ int main(int argc, char **argv)
     sampleWindows(folder);
     topicWindows(folder);
     pinyinWindow(folder);
+    matchGame(folder);
     QTextStream(stdout) << "pictures in " << QDir(folder).absolutePath() << '\n';
     return failures == 0 ? 0 : 1;
 }
