@@ -2,6 +2,8 @@
 
 #include "Pinyin.h"
 
+#include "content/DataPaths.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -61,7 +63,11 @@ QString checkedReading(const QString &reading, int line)
 class Parser
 {
 public:
-    explicit Parser(QString path) { m_book.path = std::move(path); }
+    Parser(QString path, bool papers)
+        : m_papers(papers)
+    {
+        m_book.path = std::move(path);
+    }
 
     BookSource parse(const QStringList &lines)
     {
@@ -97,6 +103,8 @@ private:
             fail(number, QStringLiteral("看不懂这一行：“%1”").arg(line.left(colon)));
         if (keyword != u"册" && m_book.number == 0)
             fail(number, QStringLiteral("文件要以“册 N：书名”开头"));
+        if (m_papers && keyword != u"册" && keyword != u"试卷" && keyword != u"题型" && !isQuestionPart(keyword))
+            fail(number, QStringLiteral("试卷文件里只写“试卷：”和它的题，不写“%1”").arg(keyword));
 
         if (!isQuestionPart(keyword))
             finishQuestion();
@@ -122,6 +130,8 @@ private:
             words(value, number);
         else if (keyword == u"复习")
             review(value, number);
+        else if (keyword == u"试卷" && m_papers)
+            paper(value, number);
         else if (keyword == u"题型")
             question(argument, value, number);
         else if (isQuestionPart(keyword))
@@ -279,7 +289,19 @@ private:
     static bool isQuestionPart(const QString &keyword)
     {
         return keyword == u"题目" || keyword == u"答案" || keyword == u"选项" || keyword == u"图片"
-            || keyword == u"声音";
+            || keyword == u"声音" || keyword == u"分值";
+    }
+
+    // A paper: its name is a file name, and the menu lists it.
+    void paper(const QString &value, int line)
+    {
+        if (value.isEmpty() || !DataPaths::isSafeName(QString(value + QStringLiteral(".xml"))))
+            fail(line, QStringLiteral("试卷名“%1”是文件名，不能是空的，也不能有 / 和 \\").arg(value));
+        for (const PaperSource &paper : std::as_const(m_book.papers)) {
+            if (paper.name == value)
+                fail(line, QStringLiteral("试卷“%1”写了两次（第一次在第 %2 行）").arg(value).arg(paper.line));
+        }
+        m_book.papers.append(PaperSource{value, {}, line});
     }
 
     // A question of the lesson's test; the lines after it up to the next
@@ -287,8 +309,12 @@ private:
     void question(const QString &argument, const QString &value, int line)
     {
         finishQuestion();
-        currentLesson(QStringLiteral("题型"), line);
+        if (!m_papers)
+            currentLesson(QStringLiteral("题型"), line);
+        else if (m_book.papers.isEmpty())
+            fail(line, QStringLiteral("“题型”要写在“试卷：名字”之后"));
         QuestionSource source;
+        source.paper = m_papers;
         source.type = parseNumber(argument, 1, 99, line, QStringLiteral("题型"));
         source.heading = value;
         source.line = line;
@@ -315,6 +341,8 @@ private:
             once(q.options, q.optionsLine);
         } else if (keyword == u"图片") {
             once(q.picture, q.pictureLine);
+        } else if (keyword == u"分值") {
+            once(q.points, q.pointsLine);
         } else {
             once(q.sound, q.soundLine);
         }
@@ -330,7 +358,10 @@ private:
         const std::optional<CompiledQuestion> compiled = CompileQuestion(source, error);
         if (!compiled)
             fail(error.line, error.message);
-        m_book.units.last().lessons.last().questions.append(*compiled);
+        if (m_papers)
+            m_book.papers.last().questions.append(*compiled);
+        else
+            m_book.units.last().lessons.last().questions.append(*compiled);
     }
 
     void paragraph(const QString &value, int line)
@@ -390,6 +421,7 @@ private:
         }
     }
 
+    bool m_papers = false;
     BookSource m_book;
     QMap<QString, int> m_keyLines; // lesson key -> line
     std::optional<QuestionSource> m_question; // being written
@@ -407,7 +439,9 @@ QString BookSource::lessonMediaCode(int book, int unit, int lesson)
     return paddedTwo(book) + paddedTwo(unit) + paddedTwo(lesson);
 }
 
-std::optional<BookSource> ParseBookSource(const QString &path, QString &error)
+namespace {
+
+std::optional<BookSource> parseSource(const QString &path, bool papers, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -422,9 +456,21 @@ std::optional<BookSource> ParseBookSource(const QString &path, QString &error)
     text.replace(QChar(0x3000), u' ');
     text.replace(u'\t', u' ');
     try {
-        return Parser(path).parse(text.split(u'\n'));
+        return Parser(path, papers).parse(text.split(u'\n'));
     } catch (const SourceError &e) {
         error = path + u':' + QString::number(e.line) + QStringLiteral(": ") + e.message;
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<BookSource> ParseBookSource(const QString &path, QString &error)
+{
+    return parseSource(path, false, error);
+}
+
+std::optional<BookSource> ParsePaperSource(const QString &path, QString &error)
+{
+    return parseSource(path, true, error);
 }

@@ -52,6 +52,15 @@ struct UnitSource
     int line = 0;
 };
 
+// A comprehensive test paper (综合测试): its name is its file name and its
+// caption in the program's test menu.
+struct PaperSource
+{
+    QString name;
+    QList<CompiledQuestion> questions;
+    int line = 0;
+};
+
 // A word whose reading the source gives for the speech synthesiser.
 struct WordReading
 {
@@ -71,6 +80,7 @@ struct BookSource
     bool hasPages = false;
     QList<UnitSource> units;
     QList<WordReading> readings;
+    QList<PaperSource> papers; // a paper file's
 
     // "lesson" + unit + two-digit lesson: the element name of a lesson's entries.
     static QString lessonKey(int unit, int lesson);
@@ -81,3 +91,6 @@ struct BookSource
 // Reads one source file. On an error returns nothing and sets `error` to
 // "path:line: message".
 std::optional<BookSource> ParseBookSource(const QString &path, QString &error);
+// Reads the papers of one book ("ceshi<N>.txt": the 册 line, then 试卷 lines,
+// each followed by its questions), in the same way.
+std::optional<BookSource> ParsePaperSource(const QString &path, QString &error);

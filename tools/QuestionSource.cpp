@@ -7,13 +7,19 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The start of a blank as the program finds it: the bracket and two spaces.
 const QString kMarker = u"（　　"_s;
-constexpr int kLastType = 11;
+const QString kLowLine = u"＿＿"_s;
+constexpr int kLastType = 11;      // a per-lesson test's types
+constexpr int kLastPaperType = 16; // a paper's
+constexpr int kMaxPassageLines = 30;
+constexpr int kMaxPoints = 100;
 constexpr int kMaxBlanks = 4;
 constexpr int kMaxLineBreaks = 5;
 
@@ -55,7 +61,9 @@ public:
     {
         q.line = s.line;
         q.type = s.type;
-        if (s.type < 1 || s.type > kLastType)
+        if (s.paper && (s.type < 1 || s.type > kLastPaperType))
+            fail(s.line, u"题型只能是 1 到 %1（试卷的题型）"_s.arg(kLastPaperType));
+        if (!s.paper && (s.type < 1 || s.type > kLastType))
             fail(s.line, u"题型只能是 1 到 %1（每课测验的题型）"_s.arg(kLastType));
         q.bt = s.heading;
         heading();
@@ -63,10 +71,21 @@ public:
         switch (s.type) {
         case 1:
         case 10:
+        case 15:
             blanks(false);
             break;
         case 9:
             blanks(true);
+            break;
+        case 13:
+        case 16:
+            blanks(false, true);
+            break;
+        case 12:
+            reading();
+            break;
+        case 14:
+            sectionHeader();
             break;
         case 2:
         case 4:
@@ -89,6 +108,7 @@ public:
             openAnswer();
             break;
         }
+        points();
         return q;
     }
 
@@ -99,8 +119,9 @@ private:
     {
         if (required && s.textLines.isEmpty())
             fail(s.line, u"题型 %1 要写“题目：”"_s.arg(s.type));
-        if (s.textLines.size() > kMaxLineBreaks + 1)
-            fail(s.textLineNumbers.value(kMaxLineBreaks + 1), u"题目最多写 %1 行"_s.arg(kMaxLineBreaks + 1));
+        const int most = s.type == 12 ? kMaxPassageLines : kMaxLineBreaks + 1;
+        if (s.textLines.size() > most)
+            fail(s.textLineNumbers.value(most), u"题目最多写 %1 行"_s.arg(most));
         return s.textLines.join(u"\r\n"_s);
     }
 
@@ -125,7 +146,7 @@ private:
     {
         if (s.picture.isEmpty())
             return;
-        static const QSet<int> withPicture{1, 2, 3, 7, 9, 10, 11};
+        static const QSet<int> withPicture{1, 2, 3, 7, 9, 10, 11, 12, 13, 15, 16};
         if (!withPicture.contains(s.type))
             fail(s.pictureLine, u"题型 %1 不带图片"_s.arg(s.type));
         const QStringList parts = splitBars(s.picture);
@@ -167,19 +188,20 @@ private:
         return list;
     }
 
-    // Types 1, 9 and 10: the answers of the brackets of the text, in order.
-    void blanks(bool secondLine)
+    // Types 1, 9, 10 and 15: the answers of the brackets of the text, in
+    // order; types 13 and 16 the same with low-line blanks.
+    void blanks(bool secondLine, bool lowLine = false)
     {
         noOptions();
         if (s.textLines.isEmpty())
             text();
-        // Each bracket gets a space more than its answer has characters, so
+        // Each blank gets a space more than its answer has characters, so
         // that the answer box, one character wider than its answer, fits in it.
         const QStringList written = splitBars(s.answer);
         QStringList lines = s.textLines;
         qsizetype blank = 0;
         for (QString &line : lines)
-            line = ExpandBlankMarkers(line, written, blank);
+            line = lowLine ? ExpandLowLineMarkers(line, written, blank) : ExpandBlankMarkers(line, written, blank);
         if (secondLine) {
             if (lines.size() != 2)
                 fail(textLine(), u"题型 9 的题目写两行：第一行拼音，第二行括号"_s);
@@ -189,14 +211,88 @@ private:
         QuestionSource expanded = s;
         expanded.textLines = lines;
         q.items[1] = Compiler(expanded).text();
-        const int markers = static_cast<int>(q.items[1].count(kMarker));
-        if (markers == 0 || markers > kMaxBlanks)
-            fail(textLine(), u"题目里要有 1 到 %1 个括号“（）”，这里有 %2 个"_s.arg(kMaxBlanks).arg(markers));
+        const int markers = static_cast<int>(q.items[1].count(lowLine ? kLowLine : kMarker));
+        if (markers == 0 || markers > kMaxBlanks) {
+            fail(textLine(), lowLine ? u"题目里要有 1 到 %1 处横线“__”，这里有 %2 处"_s.arg(kMaxBlanks).arg(markers)
+                                     : u"题目里要有 1 到 %1 个括号“（）”，这里有 %2 个"_s.arg(kMaxBlanks).arg(markers));
+        }
         const QStringList list = answers(markers);
         for (int i = 0; i < markers; ++i) {
             if (s.type == 10 && list.at(i) != u"√" && list.at(i) != u"×")
                 fail(s.answerLine, u"判断题的答案只能是 √ 或 ×，不是“%1”"_s.arg(list.at(i)));
             q.items[static_cast<std::size_t>(2 + i)] = list.at(i);
+        }
+    }
+
+    // Type 12: a passage to read, its title the heading.
+    void reading()
+    {
+        noOptions();
+        noAnswer();
+        if (q.bt.isEmpty())
+            fail(s.line, u"阅读材料要有标题（题型 12：标题）"_s);
+        q.items[1] = text();
+    }
+
+    // Type 14: a section's title and a line that explains it.
+    void sectionHeader()
+    {
+        noOptions();
+        noAnswer();
+        if (q.bt.isEmpty())
+            fail(s.line, u"大题标题不能是空的（题型 14：一、基础知识）"_s);
+        if (s.textLines.size() > 1)
+            fail(s.textLineNumbers.value(1), u"大题标题下的说明只写一行"_s);
+        q.items[1] = s.textLines.value(0);
+    }
+
+    void noAnswer() const
+    {
+        if (s.answerLine != 0)
+            fail(s.answerLine, u"题型 %1 没有答案"_s.arg(s.type));
+    }
+
+    // A paper question's points: a whole number for every question that can
+    // be answered, none for reading material and section titles, and none
+    // at all in a per-lesson test.
+    void points()
+    {
+        const bool scored = s.type != 12 && s.type != 14;
+        if (!s.paper || !scored) {
+            if (s.pointsLine != 0)
+                fail(s.pointsLine, s.paper ? u"题型 %1 不计分，不写“分值：”"_s.arg(s.type)
+                                           : u"每课测验不计分，不写“分值：”"_s);
+            return;
+        }
+        if (s.pointsLine == 0)
+            fail(s.line, u"试卷的题要写“分值：”（每空或每题的分数）"_s);
+        bool ok = false;
+        const int value = s.points.toInt(&ok);
+        if (!ok || value < 0 || value > kMaxPoints)
+            fail(s.pointsLine, u"分值“%1”不是 0 到 %2 之间的整数"_s.arg(s.points).arg(kMaxPoints));
+        q.item13 = QString::number(value);
+        q.deductible = value * deductedSlots();
+    }
+
+    // How many answers of the question can each cost its points: every
+    // blank, every strike-out pair, a group once; what is checked by hand
+    // never costs anything.
+    int deductedSlots() const
+    {
+        switch (s.type) {
+        case 1:
+        case 9:
+        case 10:
+        case 13:
+            return static_cast<int>(splitBars(s.answer).size());
+        case 7:
+            return static_cast<int>(q.items[8].size());
+        case 11:
+        case 15:
+        case 16:
+            return 0;
+        default:
+            return 1;
         }
     }
 
@@ -386,16 +482,42 @@ std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, Qu
     }
 }
 
-QString ExpandBlankMarkers(const QString &text, const QStringList &answers, qsizetype &blank)
+namespace {
+
+// Each marker that `marker` finds, turned into what `blank` writes for the
+// answer it stands for.
+QString expandMarkers(const QString &text, const QRegularExpression &marker,
+                      const std::function<QString(const QString &answer)> &blank, const QStringList &answers,
+                      qsizetype &number)
 {
-    static const QRegularExpression marker(u"[（(][ 　]*[）)]"_s);
     QString out;
     qsizetype from = 0;
     for (auto it = marker.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        const qsizetype spaces = std::max<qsizetype>(2, answers.value(blank++).size() + 1);
-        out += text.mid(from, match.capturedStart() - from) + u'（' + QString(spaces, u'　') + u'）';
+        out += text.mid(from, match.capturedStart() - from) + blank(answers.value(number++));
         from = match.capturedEnd();
     }
     return out + text.mid(from);
+}
+
+} // namespace
+
+QString ExpandBlankMarkers(const QString &text, const QStringList &answers, qsizetype &blank)
+{
+    static const QRegularExpression marker(u"[（(][ 　]*[）)]"_s);
+    return expandMarkers(
+        text, marker,
+        [](const QString &answer) -> QString {
+            return u'（' + QString(std::max<qsizetype>(2, answer.size() + 1), u'　') + u'）';
+        },
+        answers, blank);
+}
+
+QString ExpandLowLineMarkers(const QString &text, const QStringList &answers, qsizetype &blank)
+{
+    static const QRegularExpression marker(u"[＿_]{2,}"_s);
+    return expandMarkers(
+        text, marker,
+        [](const QString &answer) -> QString { return kLowLine + QString(std::max<qsizetype>(1, answer.size()), u'　'); },
+        answers, blank);
 }

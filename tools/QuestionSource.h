@@ -27,6 +27,9 @@ struct QuestionSource
     int pictureLine = 0;
     QString sound;         // 声音: the heading's sound file name
     int soundLine = 0;
+    QString points;        // 分值: a paper question's points ("item13")
+    int pointsLine = 0;
+    bool paper = false;    // a question of a comprehensive paper (types 1 to 16)
 };
 
 // A question ready to be written: the decoded attribute values.
@@ -41,6 +44,9 @@ struct CompiledQuestion
     QString item12;                // the picture's file name
     QString pictureArt;            // the name of the drawing in the picture list
     int pictureSize = 0;           // its width and height in pixels
+    QString item13;                // a paper question's points, plain text
+    int deductible = 0;            // the most its wrong answers take off a paper
+
 
     // The heading's sound file name as the program makes it.
     QString headingSound() const;
@@ -63,3 +69,8 @@ std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, Qu
 // answer (one more than its characters, at least two) and "）". `blank`
 // counts the blanks across the lines of one text.
 QString ExpandBlankMarkers(const QString &text, const QStringList &answers, qsizetype &blank);
+// The low-line blanks of types 13 and 16: teachers write two or more low lines
+// ("__" or "＿＿"); each is written as "＿＿" and an ideographic space for
+// every character of its answer, so that the box after the first low line
+// covers the rest.
+QString ExpandLowLineMarkers(const QString &text, const QStringList &answers, qsizetype &blank);

@@ -38,6 +38,8 @@ const QString kEdition = QStringLiteral("rj");
 constexpr int kBookCount = 12;
 // The grades 4 to 6 catalogue: lesson movies and readings, no words file read.
 constexpr int kUpperGradesBook = 7;
+// Test headings read themselves aloud in the books below this one.
+constexpr int kFirstSilentHeadingBook = 5;
 
 QTextStream &out()
 {
@@ -173,31 +175,46 @@ QString testKey(int unit, int lesson)
     return u"c" + QString::number(unit) + u's' + QString::number(lesson);
 }
 
+// A question as the test windows read it: every value Base64 but the points.
+void appendQuestion(pugi::xml_node root, const QString &name, const CompiledQuestion &question)
+{
+    pugi::xml_node node = root.append_child(name.toUtf8().constData());
+    setEncoded(node, "ty", QString::number(question.type));
+    setEncoded(node, "bt", question.bt);
+    if (!question.topicsnd.isEmpty())
+        setEncoded(node, "topicsnd", question.topicsnd);
+    for (int n = 1; n <= 9; ++n) {
+        const QString &item = question.items[static_cast<std::size_t>(n)];
+        if (!item.isEmpty())
+            setEncoded(node, QByteArray("item" + QByteArray::number(n)).constData(), item);
+    }
+    if (!question.item12.isEmpty()) {
+        setEncoded(node, "item11", question.item11);
+        setEncoded(node, "item12", question.item12);
+    }
+    if (!question.item13.isEmpty())
+        node.append_attribute("item13").set_value(question.item13.toUtf8().constData());
+}
+
 QByteArray lessonTestXml(const BookSource &book)
 {
     pugi::xml_document document;
     pugi::xml_node root = newDocument(document, "LessonTest");
     forEachLesson(book, [&](const UnitSource &unit, const LessonSource &lesson, const QByteArray &) {
-        for (qsizetype i = 0; i < lesson.questions.size(); ++i) {
-            const CompiledQuestion &question = lesson.questions.at(i);
-            const QByteArray name =
-                questionElementName(unit.number, lesson.number, static_cast<int>(i) + 1).toUtf8();
-            pugi::xml_node node = root.append_child(name.constData());
-            setEncoded(node, "ty", QString::number(question.type));
-            setEncoded(node, "bt", question.bt);
-            if (!question.topicsnd.isEmpty())
-                setEncoded(node, "topicsnd", question.topicsnd);
-            for (int n = 1; n <= 9; ++n) {
-                const QString &item = question.items[static_cast<std::size_t>(n)];
-                if (!item.isEmpty())
-                    setEncoded(node, QByteArray("item" + QByteArray::number(n)).constData(), item);
-            }
-            if (!question.item12.isEmpty()) {
-                setEncoded(node, "item11", question.item11);
-                setEncoded(node, "item12", question.item12);
-            }
-        }
+        for (qsizetype i = 0; i < lesson.questions.size(); ++i)
+            appendQuestion(root, questionElementName(unit.number, lesson.number, static_cast<int>(i) + 1),
+                           lesson.questions.at(i));
     });
+    return xmlBytes(document);
+}
+
+// A paper: every child of the root a question, in the order of the paper.
+QByteArray paperXml(const PaperSource &paper)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = newDocument(document, "ShiJuan");
+    for (qsizetype i = 0; i < paper.questions.size(); ++i)
+        appendQuestion(root, u"TestQuestion" + QString::number(i + 1), paper.questions.at(i));
     return xmlBytes(document);
 }
 
@@ -352,6 +369,12 @@ public:
                 return 1;
             }
         }
+        for (const auto &[number, papers] : m_papers) {
+            if (!addPaperSounds(papers, error)) {
+                err() << error << Qt::endl;
+                return 1;
+            }
+        }
         reportGuesses();
         out() << QStringLiteral("检查完毕：%1 册，%2 处读音靠猜测，%3 个警告")
                      .arg(m_books.size())
@@ -374,20 +397,29 @@ private:
             error = QStringLiteral("%1 里没有 book*.txt 源文件").arg(m_sources);
             return false;
         }
-        for (const QString &name : names) {
-            auto book = ParseBookSource(folder.filePath(name), error);
-            if (!book || !checkTestKeys(*book, error))
-                return false;
-            const auto existing = m_books.find(book->number);
-            if (existing != m_books.end()) {
-                error = QStringLiteral("%1:%2: 第 %3 册已经写在 %4 里")
-                            .arg(book->path)
-                            .arg(book->line)
-                            .arg(book->number)
-                            .arg(existing->second.path);
+        // One file a book, for its lessons and for its papers.
+        const auto add = [&error](std::map<int, BookSource> &books, BookSource &&book, const QString &what) {
+            const auto existing = books.find(book.number);
+            if (existing != books.end()) {
+                error = QStringLiteral("%1:%2: 第 %3 册%4已经写在 %5 里")
+                            .arg(book.path)
+                            .arg(book.line)
+                            .arg(book.number)
+                            .arg(what, existing->second.path);
                 return false;
             }
-            m_books.emplace(book->number, std::move(*book));
+            books.emplace(book.number, std::move(book));
+            return true;
+        };
+        for (const QString &name : names) {
+            auto book = ParseBookSource(folder.filePath(name), error);
+            if (!book || !checkTestKeys(*book, error) || !add(m_books, std::move(*book), QString()))
+                return false;
+        }
+        for (const QString &name : folder.entryList({QStringLiteral("ceshi*.txt")}, QDir::Files, QDir::Name)) {
+            auto papers = ParsePaperSource(folder.filePath(name), error);
+            if (!papers || !add(m_papers, std::move(*papers), QStringLiteral("的试卷")))
+                return false;
         }
         return true;
     }
@@ -507,6 +539,10 @@ private:
     {
         for (const auto &[number, book] : m_books) {
             if (!writeBook(book, error))
+                return false;
+        }
+        for (const auto &[number, papers] : m_papers) {
+            if (!writePapers(papers, error))
                 return false;
         }
         return writeProgramFiles(error) && writeStrokes(error) && writeSounds(error);
@@ -637,7 +673,7 @@ private:
         for (const SourceText &paragraph : lesson.paragraphs)
             speech.append(spoken(paragraph.text, where(book, paragraph.line), context, Kind::LessonText));
         checkFirstReadings(book, lesson);
-        if (!addQuestionSounds(book, lesson, context, error))
+        if (!addQuestionSounds(book, lesson.questions, context, error))
             return false;
         if (book.number == kUpperGradesBook) {
             const QString base = u"Data/" + kEdition + u"/lesson/book" + QString::number(book.number) + u'/'
@@ -652,12 +688,12 @@ private:
 
     // A heading plays its sound (the heading read aloud); a dictation speaker
     // plays the word's sound.
-    bool addQuestionSounds(const BookSource &book, const LessonSource &lesson,
-                           const QHash<QString, QString> &context, QString &error)
+    bool addQuestionSounds(const BookSource &book, const QList<CompiledQuestion> &questions,
+                           const QHash<QString, QString> &context, QString &error, bool headings = true)
     {
-        for (const CompiledQuestion &question : lesson.questions) {
+        for (const CompiledQuestion &question : questions) {
             const QString place = where(book, question.line);
-            if (!question.bt.isEmpty()) {
+            if (headings && !question.bt.isEmpty()) {
                 const QString file = u"Data/" + kEdition + u"/sound/" + question.headingSound();
                 if (!m_sounds.add(file, SpeechRecipe(spoken(question.bt, place, context)), error)) {
                     error = place + QStringLiteral(": ") + error;
@@ -674,23 +710,67 @@ private:
     {
         bool ok = true;
         forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &) {
-            for (const CompiledQuestion &question : lesson.questions) {
-                if (!ok || question.pictureArt.isEmpty())
-                    continue;
-                QString file = question.item12;
-                file.replace(QChar(0x0261), u'g');
-                bool fallback = false;
-                const QByteArray png = DrawTestPicture(question.pictureArt, question.pictureSize, &fallback);
-                if (fallback && !m_warnedEmoji) {
-                    err() << QStringLiteral("警告：没有彩色表情字体（fonts-noto-color-emoji），题目图片画成了文字卡片")
-                          << Qt::endl;
-                    m_warnedEmoji = true;
-                    ++m_warningCount;
-                }
-                ok = m_writer.write(u"Data/TestPicture/rj/" + file, png, error);
-            }
+            ok = ok && writeQuestionPictures(lesson.questions, error);
         });
         return ok;
+    }
+
+    bool writeQuestionPictures(const QList<CompiledQuestion> &questions, QString &error)
+    {
+        for (const CompiledQuestion &question : questions) {
+            if (question.pictureArt.isEmpty())
+                continue;
+            QString file = question.item12;
+            file.replace(QChar(0x0261), u'g');
+            bool fallback = false;
+            const QByteArray png = DrawTestPicture(question.pictureArt, question.pictureSize, &fallback);
+            if (fallback && !m_warnedEmoji) {
+                err() << QStringLiteral("警告：没有彩色表情字体（fonts-noto-color-emoji），题目图片画成了文字卡片")
+                      << Qt::endl;
+                m_warnedEmoji = true;
+                ++m_warningCount;
+            }
+            if (!m_writer.write(u"Data/TestPicture/rj/" + file, png, error))
+                return false;
+        }
+        return true;
+    }
+
+    // The headings of the first grades' papers read themselves aloud, and a
+    // dictation speaks its word; read with the book's own readings.
+    bool addPaperSounds(const BookSource &papers, QString &error)
+    {
+        const auto book = m_books.find(papers.number);
+        m_readings = book != m_books.end() ? readingTable(book->second) : readingTable(papers);
+        for (const PaperSource &paper : papers.papers) {
+            if (!addQuestionSounds(papers, paper.questions, {}, error, papers.number < kFirstSilentHeadingBook))
+                return false;
+        }
+        return true;
+    }
+
+    // Each paper of a book into "Data\<edition>\ceshi\book<N>\<name>.xml".
+    bool writePapers(const BookSource &papers, QString &error)
+    {
+        if (!addPaperSounds(papers, error))
+            return false;
+        for (const PaperSource &paper : papers.papers) {
+            int total = 0;
+            for (const CompiledQuestion &question : paper.questions)
+                total += question.deductible;
+            out() << QStringLiteral("第 %1 册试卷“%2”：%3 道题，共 %4 分")
+                         .arg(papers.number)
+                         .arg(paper.name)
+                         .arg(paper.questions.size())
+                         .arg(total)
+                  << Qt::endl;
+            m_questionCount += static_cast<int>(paper.questions.size());
+            const QString file = u"Data/" + kEdition + u"/ceshi/book" + QString::number(papers.number) + u'/'
+                + paper.name + u".xml";
+            if (!m_writer.write(file, paperXml(paper), error) || !writeQuestionPictures(paper.questions, error))
+                return false;
+        }
+        return true;
     }
 
     bool writeProgramFiles(QString &error)
@@ -849,6 +929,7 @@ private:
     bool m_verbose;
     bool m_checkOnly = false;
     std::map<int, BookSource> m_books;
+    std::map<int, BookSource> m_papers; // the papers of each book
     PinyinDictionary m_dictionary;
     bool m_hasDictionary = false;
     ReadingTable m_readings; // of the book being written

@@ -9,6 +9,7 @@
 #include "exams/QuestionBank.h"
 #include "exams/ui/LessonTestWindow.h"
 #include "exams/ui/Tfrm_mkcy.h"
+#include "exams/ui/Tfrm_shijuan.h"
 #include "handwriting/HandwritingPad.h"
 #include "handwriting/ui/HandwritingPadWindow.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
@@ -248,6 +249,7 @@ Tfrm_Main::~Tfrm_Main()
     delete m_newCharacterTable;
     delete m_mkcy;
     delete m_topicChooser;
+    delete m_paper;
     m_modeObjects.clear();
     delete m_lessonInfo;
     delete m_unitInfo;
@@ -315,6 +317,7 @@ void Tfrm_Main::FormCreate()
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
     connect(this, &Tfrm_Main::lessonTestRequested, this, &Tfrm_Main::openLessonTest);
     connect(this, &Tfrm_Main::topicsRequested, this, &Tfrm_Main::openTopicChooser);
+    connect(this, &Tfrm_Main::paperChosen, this, &Tfrm_Main::openPaper);
 
     qApp->installEventFilter(this);
 
@@ -1489,6 +1492,42 @@ void Tfrm_Main::openLessonTest()
     window->show();
     window->raise();
     window->lblbiaoti->raise();
+}
+
+// The paper covers the whole window, toolbar and status bar included, until
+// it closes.
+void Tfrm_Main::openPaper(int book, const QString &paperName)
+{
+    hideLessonTests();
+    delete m_paper;
+    pnl_shijuan->move(-5000, 0);
+    const bool tableB = PaperUsesTableB(book);
+    PaperTestWindow *window = new Tfrm_shijuan(*m_services, pnl_shijuan);
+    window->setPaperName(paperName);
+    window->setPaperFolder(PaperFolderName(book));
+    window->setTitleText(PaperTitle(book, paperName));
+    window->lbl_time->setText(u"计时开始"_s);
+    connect(window, &QObject::destroyed, this, [this, tableB] { paperClosed(tableB); });
+    m_paper = window;
+    pnl_shijuan->resize(size());
+    pnl_shijuan->show();
+    pnl_shijuan->raise();
+    window->show();
+    pnl_shijuan->move(0, 0);
+    statusBar()->hide();
+}
+
+PaperTestWindow *Tfrm_Main::paperWindow() const
+{
+    return m_paper;
+}
+
+void Tfrm_Main::paperClosed(bool tableB)
+{
+    pnl_shijuan->hide();
+    statusBar()->show();
+    if (tableB && tbtest->isChecked())
+        m_shellRequests->showTimeText(pnltime->text());
 }
 
 void Tfrm_Main::startPadWithFirstTest()

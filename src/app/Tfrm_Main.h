@@ -28,6 +28,7 @@ class WordMode;
 class Dialogs;
 class HandwritingPad;
 class LessonTestWindow;
+class PaperTestWindow;
 class QDialog;
 class Tfrm_LessonInfo;
 class Tfrm_UnitInfo;
@@ -141,6 +142,8 @@ public:
     Tfrm_UnitInfo *unitInfoWindow() const { return m_unitInfo; }
     // The per-lesson test windows (Tfrm_mkcy, and the variant of books 3 and 5).
     void setLessonTestWindows(LessonTestWindow *test, LessonTestWindow *variant);
+    // The comprehensive test paper while it is open.
+    PaperTestWindow *paperWindow() const;
 
     // The word modes, created by createModes(); null until they exist.
     WordMode *board = nullptr;
@@ -243,6 +246,10 @@ private:
     // the exercise and game it opened.
     void openTopicChooser();
     void closeTopicWindows();
+    // Opens a comprehensive test paper over the whole window; its close
+    // brings back the window and its status bar.
+    void openPaper(int book, const QString &paperName);
+    void paperClosed(bool tableB);
     int runModal(QDialog *dialog);
     QString selectedUnitText() const;
     void showOnlyLayer(QWidget *layer);
@@ -278,6 +285,7 @@ private:
     QPointer<LessonTestWindow> m_lessonTestVariant;
     QPointer<LessonTestWindow> m_mkcy; // the Tfrm_mkcy made by openLessonTest()
     QPointer<Tfrm_zhuanti_choice> m_topicChooser;
+    QPointer<PaperTestWindow> m_paper; // the paper open over the window
     std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
     bool m_startAborted = false;
     bool m_deferModes = false;

@@ -47,6 +47,18 @@ const QByteArray kCheckDictionary = R"(export default {"未":{"wei4":[[1],[]]},"
 "叶":{"ye4":[[11],[]]},"长短":{"chang2 duan3":[[12],[]]},"雪":{"xue3":[[13],[]]},"梅":{"mei2":[[14],[]]},
 "天地":{"tian1 di4":[[15],[]]}};)";
 
+// The compiler run on the sources in `root` stops at `path`:`line` with
+// `message` and writes nothing.
+void stopsAt(const QString &root, const QString &path, int line, const QString &message)
+{
+    const Run run = runCompiler({root + u"/sources"_s, root + u"/out"_s});
+    QCOMPARE(run.exitCode, 1);
+    const QString expected = path + u':' + QString::number(line) + u": "_s;
+    QVERIFY2(run.errors.startsWith(expected), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QVERIFY(!QFileInfo::exists(root + u"/out/Data"_s));
+}
+
 QMap<QString, QByteArray> treeBytes(const QString &root)
 {
     QMap<QString, QByteArray> files;
@@ -151,6 +163,8 @@ private Q_SLOTS:
         QTest::addRow("picture on a one-row choice")
             << kHeader + u"题型 4：选。\n题目：哪个？\n选项：天 | 地\n答案：A\n图片：太阳 | 左\n"_s << 8 << u"不带图片"_s;
         QTest::addRow("part before any question") << kHeader + u"答案：天\n"_s << 4 << u"题型"_s;
+        QTest::addRow("points in a lesson's test")
+            << kHeader + u"题型 8：听写。\n题目：天地\n分值：5\n"_s << 6 << u"每课测验不计分"_s;
         QTest::addRow("answer written twice")
             << kHeader + u"题型 11：说。\n题目：你喜欢什么？\n答案：花\n答案：草\n"_s << 7 << u"两次"_s;
         QTest::addRow("heading that is no file name") << kHeader + u"题型 11：a/b\n题目：说一说。\n"_s << 4 << u"a/b"_s;
@@ -169,12 +183,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = writeFile(dir.path(), u"sources/book1.txt"_s, source.toUtf8());
-        const Run run = runCompiler({dir.path() + u"/sources"_s, dir.path() + u"/out"_s});
-        QCOMPARE(run.exitCode, 1);
-        const QString expected = path + u':' + QString::number(line) + u": "_s;
-        QVERIFY2(run.errors.startsWith(expected), qPrintable(run.errors));
-        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
-        QVERIFY(!QFileInfo::exists(dir.path() + u"/out/Data"_s));
+        stopsAt(dir.path(), path, line, message);
     }
 
     // A character of several readings outside any word is a guess: --verbose
@@ -281,6 +290,92 @@ private Q_SLOTS:
         QCOMPARE(second->first().item(8), u"13"_s);
         for (const QString &mark : {u"dui"_s, u"cuo"_s, u"dsmall"_s, u"csmall"_s, u"hssmall"_s, u"hslarge"_s, u"nokey"_s})
             QVERIFY2(!QImage(data + mark + u".png"_s).isNull(), qPrintable(mark));
+    }
+
+    // A paper file: its questions are checked like a lesson's, with the
+    // paper's types 12 to 16 and the points every answerable question needs.
+    void paperMistakeStopsWithFileAndLine_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        const QString head = u"册 1：一年级上册\n试卷：期末测试\n"_s; // lines 1 and 2
+        QTest::addRow("question before any paper") << u"册 1：一年级上册\n题型 8：听写。\n"_s << 2 << u"试卷"_s;
+        QTest::addRow("lesson line in a paper file") << head + u"字：天 tiān\n"_s << 3 << u"“字”"_s;
+        QTest::addRow("paper name with a slash") << u"册 1：一年级上册\n试卷：a/b\n"_s << 2 << u"a/b"_s;
+        QTest::addRow("paper written twice") << head + u"试卷：期末测试\n"_s << 3 << u"两次"_s;
+        QTest::addRow("type outside table A") << head + u"题型 17：读。\n"_s << 3 << u"1 到 16"_s;
+        QTest::addRow("no points") << head + u"题型 8：听写。\n题目：天地\n"_s << 3 << u"分值"_s;
+        QTest::addRow("points that are no number")
+            << head + u"题型 8：听写。\n题目：天地\n分值：十\n"_s << 5 << u"“十”"_s;
+        QTest::addRow("negative points") << head + u"题型 8：听写。\n题目：天地\n分值：-2\n"_s << 5 << u"0 到 100"_s;
+        QTest::addRow("points on reading material")
+            << head + u"题型 12：春天\n题目：春天来了。\n分值：5\n"_s << 5 << u"不计分"_s;
+        QTest::addRow("reading material without a title") << head + u"题型 12：\n题目：春天来了。\n"_s << 3 << u"标题"_s;
+        QTest::addRow("answer to a section title")
+            << head + u"题型 14：一、基础\n答案：天\n"_s << 4 << u"没有答案"_s;
+        QTest::addRow("fewer answers than low lines")
+            << head + u"题型 13：填。\n题目：__和__\n答案：天\n分值：2\n"_s << 5 << u"2 个"_s;
+        QTest::addRow("low-line blank without low lines")
+            << head + u"题型 16：填。\n题目：（）\n答案：天\n分值：2\n"_s << 4 << u"横线"_s;
+    }
+    void paperMistakeStopsWithFileAndLine()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        writeFile(dir.path(), u"sources/book1.txt"_s, kHeader.toUtf8());
+        const QString path = writeFile(dir.path(), u"sources/ceshi1.txt"_s, source.toUtf8());
+        stopsAt(dir.path(), path, line, message);
+    }
+
+    // A paper goes to its book's folder under its name, every child of the
+    // root a question in paper order, the points plain, low lines widened
+    // for their answers; the compiler says what each paper can take off.
+    void writesThePapers()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.path(), u"sources/book1.txt"_s, kHeader.toUtf8());
+        const QString source = u"册 9：五年级上册\n试卷：第1单元测试\n"
+                               "题型 14：一、基础\n题目：仔细作答。\n"
+                               "题型 13：1. 填一填。\n题目：大__，上__。\n答案：小 | 下面\n分值：5\n"
+                               "题型 7：2. 划一划。\n题目：我[在/再]家[里/理]。\n答案：24\n分值：10\n"
+                               "题型 12：读一读\n题目：春天来了。\n题目：小草绿了。\n图片：小鸟 | 右\n"
+                               "题型 15：3. 写一写。\n题目：（）\n答案：口\n分值：3\n"
+                               "题型 4：4. 选一选。\n题目：哪个？\n选项：天 | 地\n答案：B\n分值：20\n"
+                               "试卷：期末测试\n题型 11：说一说。\n题目：你喜欢什么？\n分值：10\n"_s;
+        writeFile(dir.path(), u"sources/ceshi9.txt"_s, source.toUtf8());
+        const Run run = runCompiler({dir.path() + u"/sources"_s, dir.path() + u"/out"_s});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(u"第 9 册试卷“第1单元测试”：6 道题，共 50 分"_s), qPrintable(run.output));
+        QVERIFY2(run.output.contains(u"第 9 册试卷“期末测试”：1 道题，共 0 分"_s), qPrintable(run.output));
+        const QString data = dir.path() + u"/out/Data/"_s;
+        DocumentCache cache;
+        const auto paper = ReadQuestionFile(cache, data + u"rj/ceshi/book9/第1单元测试.xml"_s, {});
+        QVERIFY(paper);
+        QCOMPARE(paper->size(), 6);
+        QList<int> types;
+        for (const TestQuestion &q : *paper)
+            types.append(q.type);
+        QCOMPARE(types, (QList<int>{14, 13, 7, 12, 15, 4}));
+        QCOMPARE(paper->at(0).item(1), u"仔细作答。"_s);
+        QVERIFY(paper->at(0).item13.isEmpty());
+        const TestQuestion &lowLines = paper->at(1);
+        QCOMPARE(lowLines.item(1), u"大＿＿　，上＿＿　　。"_s);
+        QCOMPARE(lowLines.item13, u"5"_s);
+        QCOMPARE(AnswerKeyText(lowLines, TypeTable::A), std::optional<QString>(u"小，下面"_s));
+        QCOMPARE(paper->at(2).points(), 10);
+        QCOMPARE(paper->at(3).item(1), u"春天来了。\r\n小草绿了。"_s);
+        QVERIFY(paper->at(3).hasPicture());
+        QVERIFY(!AnswerKeyText(paper->at(3), TypeTable::A));
+        QCOMPARE(AnswerKeyText(paper->at(4), TypeTable::A), std::optional<QString>(u"口"_s));
+        // The points are stored as they are, never encoded.
+        QVERIFY(readFile(data + u"rj/ceshi/book9/第1单元测试.xml"_s).contains("item13=\"20\""));
+        // The upper grades' headings are silent; the paper's picture is drawn.
+        QVERIFY(!QFileInfo::exists(data + u"rj/sound/1. 填一填。.mp3"_s));
+        QVERIFY(!QImage(data + u"TestPicture/rj/小鸟.png"_s).isNull());
+        QVERIFY(QFileInfo::exists(data + u"rj/ceshi/book9/期末测试.xml"_s));
     }
 
     void sameBookInTwoFiles()

@@ -6,6 +6,7 @@
 #include "content/ContentReaders.h"
 #include "content/DataPaths.h"
 #include "content/EncodedField.h"
+#include "exams/PaperFiles.h"
 #include "exams/QuestionBank.h"
 #include "settings/Settings.h"
 #include "topics/PinyinElements.h"
@@ -15,6 +16,8 @@
 
 #include <QFileInfo>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -376,7 +379,75 @@ private Q_SLOTS:
         QVERIFY(blanks.contains(3));
     }
 
+    // Every folder the paper menus show holds a unit test and a final test;
+    // the papers of table A together show its sixteen types, every question
+    // that can be answered carries whole points, and the points a paper can
+    // take off add up to 100, on one paper to less.
+    void papers()
+    {
+        const DataPaths paths(sampleDataRoot());
+        DocumentCache cache;
+        QSet<int> types;
+        QList<int> totals;
+        for (int book : {1, 7, 8, 9, 10, 11, 12}) {
+            const QString where = u"book"_s + QString::number(book);
+            const QStringList names = ListPaperNames(PaperFolder(paths, u"rj"_s, book));
+            QVERIFY2(names.contains(u"第1单元测试"_s) && names.contains(u"期末测试"_s), qPrintable(where));
+            for (const QString &name : names) {
+                const auto questions =
+                    ReadQuestionFile(cache, PaperFilePath(paths, u"rj"_s, PaperFolderName(book), name), {});
+                QVERIFY2(questions && !questions->isEmpty(), qPrintable(where + name));
+                int total = 0;
+                for (const TestQuestion &q : *questions) {
+                    types.insert(q.type);
+                    const bool scored = q.type != 12 && q.type != 14;
+                    bool number = false;
+                    const int points = q.item13.toInt(&number);
+                    QVERIFY2(number == scored, qPrintable(where + name + q.bt));
+                    if (q.hasPicture())
+                        QVERIFY2(nonEmptyFile(LessonTestPicturePath(paths, q.pictureFile())), qPrintable(q.bt));
+                    if (q.type == 8)
+                        QVERIFY2(nonEmptyFile(CharacterSoundFile(paths, u"rj"_s, q.item(1))), qPrintable(q.item(1)));
+                    if (book < 5 && !q.bt.isEmpty())
+                        QVERIFY2(nonEmptyFile(TestSoundPath(paths, u"rj"_s, q.headingSound())), qPrintable(q.bt));
+                    total += points * deductibleAnswers(q);
+                }
+                totals.append(total);
+            }
+        }
+        for (int type = 1; type <= 16; ++type)
+            QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
+        QCOMPARE(totals.count(100), totals.size() - 1);
+        QVERIFY(std::any_of(totals.cbegin(), totals.cend(), [](int total) { return total > 0 && total < 100; }));
+    }
+
 private:
+    // How many answers of a table-A question can each cost its points.
+    static int deductibleAnswers(const TestQuestion &q)
+    {
+        switch (q.type) {
+        case 1:
+        case 9:
+        case 10:
+        case 13: {
+            int blanks = 0;
+            for (int item = 2; item <= 5; ++item)
+                blanks += q.has(item);
+            return blanks;
+        }
+        case 7:
+            return static_cast<int>(q.item(8).size());
+        case 11:
+        case 12:
+        case 14:
+        case 15:
+        case 16:
+            return 0;
+        default:
+            return 1;
+        }
+    }
+
     static void bookRows()
     {
         QTest::addColumn<int>("book");

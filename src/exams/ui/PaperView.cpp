@@ -264,6 +264,21 @@ PaperView::Style PaperView::Style::lessonTest()
     return {};
 }
 
+PaperView::Style PaperView::Style::paper(const QString &editionCode)
+{
+    Style style;
+    style.numberedHeadings = false;
+    style.highestType = 16;
+    style.oneRowOptionWidth = 230;
+    style.freeBoxHeight = 300;
+    style.freeBoxAcrossPaper = true;
+    style.textSizeOffset = -1;
+    style.pictureFolder = u"Data\\TestPicture\\"_s + editionCode;
+    style.marks.blankWrongOffset = -8;
+    style.marks.freeHasNoKey = false;
+    return style;
+}
+
 PaperView::PaperView(ShellServices &services, const Style &style, QWidget *parent)
     : QScrollArea(parent)
     , m_services(services)
@@ -336,6 +351,7 @@ void PaperView::build(const QList<TestQuestion> &questions, int top)
     for (const TestQuestion &question : questions)
         y = buildQuestion(question, y);
     m_bottom = y;
+    m_builtWidth = m_paper->width();
     resizePaper();
 }
 
@@ -411,10 +427,12 @@ void PaperView::addHeading(Block &block, bool naturalWidth)
     label->setObjectName(u"lbl_pnl"_s + QString::number(block.number));
     label->setTextFormat(Qt::PlainText);
     label->setText(numbered ? u" "_s + QString::number(block.number) + u"、"_s + q.bt : q.bt);
-    label->setFont(testFont(state.testLook.headingFontSize, numbered));
+    // A paper's headings are in the size of its texts, less one.
+    const int headingSize = numbered ? state.testLook.headingFontSize : state.testLook.textFontSize - 1;
+    label->setFont(testFont(headingSize, numbered));
     setTextColour(label, numbered ? kGreen : kNavy);
     label->hover = numbered;
-    block.headingEm = EmPixels(state.testLook.headingFontSize);
+    block.headingEm = EmPixels(headingSize);
     block.twoEm = 2 * block.headingEm;
     const int left = numbered ? 0 : 20;
     int width = naturalWidth ? label->sizeHint().width() : m_paper->width() - 50;
@@ -431,6 +449,11 @@ void PaperView::addHeading(Block &block, bool naturalWidth)
             block.headingBottom = block.y - height - 40;
         else
             block.headingBottom = block.y + height;
+    } else if (q.bt.isEmpty()) {
+        // A paper's empty heading takes no room, and the question moves up
+        // to where the previous one ended.
+        label->setGeometry(left, block.y, width, 0);
+        block.headingBottom = block.y - 40;
     } else {
         label->setGeometry(left, block.y, width, height);
         block.headingBottom = block.y + height;
@@ -463,8 +486,10 @@ void PaperView::addTextAndPicture(Block &block, bool choice)
             pictureSize = pixmap.size();
         }
     }
-    block.textEm = EmPixels(state.testLook.textFontSize);
-    auto *text = new QuestionText(DisplayText(q.item(1)), testFont(state.testLook.textFontSize), m_paper);
+    const int textPoints = state.testLook.textFontSize + m_style.textSizeOffset;
+    block.textEm = EmPixels(textPoints);
+    auto *text = new QuestionText(DisplayText(q.item(1)), testFont(textPoints), m_paper);
+    setTextColour(text, Qt::black);
     text->setObjectName(u"lbl_nr"_s + QString::number(block.number));
     const QSize natural = text->naturalSize();
 
@@ -804,6 +829,8 @@ void PaperView::addFreeAnswer(Block &block)
     QRect rect = FreeAnswerBox(block.place, m_paper->width(), windowWidth, block.pictureRect,
                                block.textRect.topLeft(), block.textBottom());
     rect.setHeight(m_style.freeBoxHeight);
+    if (m_style.freeBoxAcrossPaper && block.place != PicturePlace::Left && block.place != PicturePlace::Right)
+        rect.setWidth(std::max(40, m_paper->width() - 2 * rect.x() - 20));
     auto *box = new QPlainTextEdit(m_paper);
     box->setObjectName(u"txt_free"_s + QString::number(block.number));
     box->setFont(testFont(state.testLook.buttonFontSize));
@@ -823,6 +850,7 @@ void PaperView::addReading(Block &block)
 {
     const ProgramState &state = m_services.state;
     QLabel *title = addLabel(block.q.bt, testFont(state.testLook.textFontSize + 1), kMaroon);
+    title->setObjectName(u"lbl_pnl"_s + QString::number(block.number));
     title->setWordWrap(true);
     const int width = m_paper->width() - 50;
     keep(title, QRect(20, block.y, width, title->heightForWidth(width)), block);
@@ -839,6 +867,7 @@ void PaperView::addSectionHeader(Block &block)
     font.setPixelSize(EmPixels(state.testLook.headingFontSize + 2));
     font.setBold(true);
     auto *title = static_cast<ClickLabel *>(addLabel(block.q.bt, font, kGreen));
+    title->setObjectName(u"lbl_pnl"_s + QString::number(block.number));
     keep(title, QRect(QPoint(20, block.y), title->sizeHint()), block);
     if (state.currentBook < 5) {
         title->setCursor(Qt::PointingHandCursor);
@@ -928,10 +957,18 @@ void PaperView::resizeEvent(QResizeEvent *event)
     resizePaper();
 }
 
+void PaperView::setSpaceBelow(int height)
+{
+    m_spaceBelow = height;
+    resizePaper();
+}
+
 void PaperView::resizePaper()
 {
-    const int height = m_built ? std::max(m_bottom, viewport()->height()) : viewport()->height();
-    m_paper->resize(viewport()->width(), height);
+    const int height = m_built ? std::max(m_bottom + m_spaceBelow, viewport()->height()) : viewport()->height();
+    // The questions keep the width they were laid out in: a narrower view
+    // (the result panel opened) scrolls to them.
+    m_paper->resize(std::max(viewport()->width(), m_builtWidth), height);
 }
 
 int PaintPaper(QPainter &painter, QWidget &paper, const QRectF &page, const std::function<bool()> &newPage)

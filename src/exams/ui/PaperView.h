@@ -34,11 +34,18 @@ public:
         int highestType = 11;        // 11 in Tfrm_mkcy, 16 in Tfrm_shijuan
         int oneRowOptionWidth = 150; // type 2 in one row: 150, Tfrm_shijuan 230
         int freeBoxHeight = 108;
+        // A paper's free box spans the paper (less twice its left edge);
+        // Tfrm_mkcy's ends 230 pixels short of the window's right edge.
+        bool freeBoxAcrossPaper = false;
+        // Added to the test text size for question texts (a paper: -1).
+        int textSizeOffset = 0;
         // Tfrm_mkcy's pictures are in the "rj" folder whatever the edition.
         QString pictureFolder = QStringLiteral("Data\\TestPicture\\rj");
         MarkRules marks;
 
         static Style lessonTest();
+        // Tfrm_shijuan's paper: table A types 1 to 16, headings as stored.
+        static Style paper(const QString &editionCode);
     };
 
     PaperView(ShellServices &services, const Style &style, QWidget *parent = nullptr);
@@ -52,6 +59,10 @@ public:
     // Lays out the questions from `top` down. A paper is built once.
     void build(const QList<TestQuestion> &questions, int top);
     bool isBuilt() const { return m_built; }
+    // Below the last question: where the windows put what ends their paper.
+    int contentBottom() const { return m_bottom; }
+    // Room kept under the last question for it.
+    void setSpaceBelow(int height);
     // "第" + n + "题：" + key text, one a question that has a key.
     const QStringList &answerKeyLines() const { return m_keyLines; }
     const AnswerSheet &sheet() const { return m_sheet; }
@@ -108,6 +119,8 @@ private:
     int m_blockNumber = 0;  // b
     int m_keyNumber = 0;    // n
     int m_bottom = 0;
+    int m_spaceBelow = 0;
+    int m_builtWidth = 0;
     bool m_built = false;
 };
 

@@ -8,6 +8,8 @@
 
 #include "exams/ui/LessonTestWindow.h"
 
+#include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QTimer>
 
 #include <functional>
@@ -17,7 +19,6 @@ class PaperView;
 class QLabel;
 class QPainter;
 class QPlainTextEdit;
-class QPrintPreviewDialog;
 class QPrinter;
 class QPushButton;
 struct ShellServices;
@@ -91,5 +92,5 @@ private:
     bool m_shown = false;
     bool m_handedIn = false;
     std::optional<int> m_score;
-    QPrintPreviewDialog *m_preview = nullptr;
+    QPointer<QPrintPreviewDialog> m_preview;
 };

@@ -19,6 +19,15 @@ void ShowPadStartFailure(Dialogs &dialogs, QWidget *parent)
                         u"没有找到软件中的手写板！\r\r可能是软件安装不完整或手写板被删除的原因"_s);
 }
 
+void TogglePad(ShellServices &services)
+{
+    HandwritingPad &pad = services.pad;
+    if (pad.isRunning())
+        pad.close();
+    else if (!pad.start())
+        ShowPadStartFailure(services.dialogs, services.shell.window());
+}
+
 Tfrm_showwrite::Tfrm_showwrite(ShellServices &services, SettingsStore &settings)
     : QDialog(services.shell.window(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

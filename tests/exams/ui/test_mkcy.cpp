@@ -6,7 +6,7 @@
 
 #include "../../app/ShellFixture.h"
 #include "../../words/ui/SampleWindow.h"
-#include "ServicesRig.h"
+#include "TestWindowRig.h"
 
 #include "exams/QuestionBank.h"
 #include "exams/ui/PaperView.h"
@@ -33,31 +33,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Chinese reaches a box as the input method's commit, as it does when a child types.
-void typeChinese(QWidget *box, const QString &text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(box, &event);
-}
-
-QString dataFile(const QString &relative)
-{
-    return sampleDataRoot() + u"/Data/"_s + relative;
-}
-
-// A test window over a data directory, in a panel of the stand-in main window.
-struct TestWindow
+// The per-lesson window in a panel of 1100 × 760.
+struct TestWindow : TestWindowRig<Tfrm_mkcy>
 {
     explicit TestWindow(const QString &root, int book = 1)
-        : rig(root)
+        : TestWindowRig(root, book, QSize(1100, 760))
     {
-        rig.state.currentBook = book;
-        panel = new QWidget(&rig.shell.mainWindow);
-        panel->setGeometry(0, 0, 1100, 760);
-        rig.shell.mainWindow.resize(1100, 760);
-        rig.shell.mainWindow.show();
-        window = new Tfrm_mkcy(rig.services, panel);
     }
 
     void open(const QString &key, const QString &title = u"【复习】测验"_s)
@@ -67,45 +48,6 @@ struct TestWindow
         window->setQuestionFile(LessonTestFileName(rig.state.currentBook));
         window->show();
     }
-
-    template<typename T>
-    T *find(const QString &name) const
-    {
-        T *widget = window->findChild<T *>(name);
-        if (widget)
-            window->ScrollBox1->ensureWidgetVisible(widget);
-        return widget;
-    }
-
-    void click(QWidget *widget, QPoint at = {}) const
-    {
-        if (window->ScrollBox1->paper()->isAncestorOf(widget))
-            window->ScrollBox1->ensureWidgetVisible(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-    }
-
-    // Clicks an option on its caption, where a child clicks it.
-    void choose(int block, const QString &caption) const
-    {
-        QAbstractButton *button = option(block, caption);
-        QVERIFY2(button, qPrintable(caption));
-        click(button, QPoint(16, button->height() / 2));
-    }
-
-    QAbstractButton *option(int block, const QString &caption) const
-    {
-        const QList<QAbstractButton *> buttons = find<QWidget>(u"pnl"_s + QString::number(block))
-                                                     ->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons) {
-            if (button->text() == caption)
-                return button;
-        }
-        return nullptr;
-    }
-
-    ServicesRig rig;
-    QWidget *panel = nullptr;
-    QPointer<Tfrm_mkcy> window;
 };
 
 const QStringList kReviewKey{
