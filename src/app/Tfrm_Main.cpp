@@ -10,6 +10,7 @@
 #include "exams/ui/LessonTestWindow.h"
 #include "exams/ui/Tfrm_mkcy.h"
 #include "exams/ui/Tfrm_shijuan.h"
+#include "exams/ui/Tfrm_shijuan2.h"
 #include "handwriting/HandwritingPad.h"
 #include "handwriting/ui/HandwritingPadWindow.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
@@ -1502,7 +1503,8 @@ void Tfrm_Main::openPaper(int book, const QString &paperName)
     delete m_paper;
     pnl_shijuan->move(-5000, 0);
     const bool tableB = PaperUsesTableB(book);
-    PaperTestWindow *window = new Tfrm_shijuan(*m_services, pnl_shijuan);
+    PaperTestWindow *window = tableB ? static_cast<PaperTestWindow *>(new Tfrm_shijuan2(*m_services, pnl_shijuan))
+                                     : new Tfrm_shijuan(*m_services, pnl_shijuan);
     window->setPaperName(paperName);
     window->setPaperFolder(PaperFolderName(book));
     window->setTitleText(PaperTitle(book, paperName));
