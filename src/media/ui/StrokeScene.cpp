@@ -15,7 +15,9 @@ const QRectF gridRect(8, 8, 184, 184);
 const QColor writtenColour(0x26, 0x32, 0x38);
 const QColor writingColour(0xe5, 0x39, 0x35);
 
-QPainterPath outlinePath(const QList<StrokePathCommand> &commands)
+} // namespace
+
+QPainterPath StrokeScene::outlinePath(const QList<StrokePathCommand> &commands)
 {
     using Kind = StrokePathCommand::Kind;
     QPainterPath path;
@@ -30,8 +32,6 @@ QPainterPath outlinePath(const QList<StrokePathCommand> &commands)
     }
     return path;
 }
-
-} // namespace
 
 StrokeScene::StrokeScene(QString character, std::optional<StrokeData> data)
     : m_character(std::move(character))

@@ -22,6 +22,8 @@ public:
 
     // Null when neither the movie nor its data file exists.
     static std::unique_ptr<StrokeScene> fromMoviePath(const QString &path);
+    // A stroke's outline as a path in the 1024-unit box.
+    static QPainterPath outlinePath(const QList<StrokePathCommand> &commands);
 
     QSizeF stageSize() const override { return {200, 200}; }
     void paint(SceneCanvas &canvas, const SceneState &state) const override;

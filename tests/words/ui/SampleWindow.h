@@ -61,11 +61,13 @@ struct SampleWindow
         store = std::make_unique<SettingsStore>(*paths, overlay.path());
         window = std::make_unique<Tfrm_Main>(*paths, dialogs, *store);
         window->resize(1280, 760);
+        // The grade chooser and the pad question are not asked: stopped before
+        // the window shows, so a slow start cannot let them fire while it waits.
+        window->Timer3.stop();
+        window->tim_hand.stop();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
-        window->Timer3.stop();
-        window->tim_hand.stop();
         window->gradeChosen(1);
         const QModelIndex book = window->catalogue().index(0, 0);
         window->tv_mulu->setCurrentIndex(window->catalogue().index(0, 0, window->catalogue().index(0, 0, book)));
