@@ -24,12 +24,13 @@ public:
     // - medians are 51 to 1460 units long (1 % under 80, half under 342);
     // - the wobbly path's ends lie up to 88 units from the median's (0.1 % over
     //   73), its mean distance to the median after resampling up to 76 (0.1 %
-    //   over 64), its length 0.17 to 2.6 times the median's for strokes under
-    //   80 units but 0.76 to 1.31 times for strokes over 400;
+    //   over 58); its length is 0.17 to 2.6 times the median's for strokes
+    //   under 80 units but 0.76 to 1.31 times for strokes over 400 (99.8 % of
+    //   the tries);
     // - its chord turns freely for chords under 100 units (the wobble is as
-    //   large as a dot), by at most 35° for chords over 160, 15° over 250;
-    // - the next stroke's median lies 49 to 1000 units from a stroke's (mean
-    //   distance; 1 % under 83), so parallel strokes can be closer than a
+    //   large as a dot), by at most 41° for chords of 160 to 250, 23° over 250;
+    // - the next stroke's median lies at least 49 units from a stroke's (mean
+    //   distance; 1 % under 83, half under 226), so parallel strokes can be closer than a
     //   wobbly hand: which stroke a path fits best settles that, not a tight
     //   tolerance.
     static constexpr qreal Box = 1024;
@@ -38,8 +39,8 @@ public:
     // wobble's worst, room for a child's aim).
     static constexpr qreal EndTolerance = 0.11 * Box;
     // Mean distance of the resampled paths: 8 % of the box, plus 5 % of the
-    // stroke's length (up to a box): 82 units for a dot, 133 for the longest
-    // strokes. Short strokes get the most room for their size.
+    // stroke's length (up to a box): 85 units for the shortest stroke, 133 for
+    // strokes a box long. Short strokes get the most room for their size.
     static constexpr qreal MeanToleranceBase = 0.08 * Box;
     static constexpr qreal MeanTolerancePerLength = 0.05;
     // Length: from half the median's less 10 % of the box up to 1.6 times it

@@ -154,8 +154,9 @@ void WordBoard::relayout()
 
 void WordBoard::leave()
 {
-    stopWriting();
+    // The stroke player stays hidden for the mode that comes.
     m_active = false;
+    stopWriting();
     btn_write->hide();
     chk_trace->hide();
     lbl_writeNote->hide();

@@ -10,6 +10,8 @@
 #include <QTouchEvent>
 #include <QtMath>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -176,6 +178,10 @@ void WritingPad::endStroke()
         return;
     m_drawing = false;
     const QList<QPointF> drawn = std::exchange(m_path, {});
+    if (medianLength(drawn) < TapLength) {
+        update();
+        return;
+    }
     const bool hintBefore = m_round.needsHint();
     const StrokeMatcher::Verdict verdict = m_round.write(drawn);
     if (verdict.kind == StrokeMatcher::Verdict::Kind::Match) {

@@ -26,6 +26,9 @@ public:
     static constexpr qint64 FadeMs = 700;
     // One flash of the hint (it keeps flashing until the stroke is written).
     static constexpr qint64 HintFlashMs = 900;
+    // A touch that hardly moves (box units) is not a stroke: it neither
+    // counts nor shows. The shortest stroke of the sample books is 51 long.
+    static constexpr qreal TapLength = 10;
 
     explicit WritingPad(QWidget *parent = nullptr);
 

@@ -220,6 +220,10 @@ private Q_SLOTS:
         const StrokeData data = tian();
         WritingPad *pad = writing.pad();
         QSignalSpy missed(pad, &WritingPad::strokeMissed);
+        // A tap is no stroke at all.
+        QTest::mouseClick(pad, Qt::LeftButton, {}, pad->toPad(tian().strokes[0].median.first()).toPoint());
+        QCOMPARE(missed.size(), 0);
+        QCOMPARE(pad->fadingStrokes(), 0);
 
         writing.draw(data.strokes[1].median); // the second 横 first
         QCOMPARE(pad->round().written(), 0);
