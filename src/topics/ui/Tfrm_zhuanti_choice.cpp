@@ -7,6 +7,7 @@
 #include "platform/ui/ShellServices.h"
 #include "topics/TopicList.h"
 #include "topics/WordPairTables.h"
+#include "topics/ui/TfrmDDP.h"
 #include "topics/ui/TopicPictures.h"
 #include "topics/ui/Tfrm_jinfanci_study.h"
 
@@ -458,7 +459,14 @@ void Tfrm_zhuanti_choice::img2_3Click(const QString &kind)
     m_topic.TopicKind = kind;
     TopicBookSetup(m_topic, kind);
     lbl_listtitle->setText(m_topic.TopicTitle);
-    // The game comes with its own window, once it is there.
+    delete m_game;
+    auto *game = new TfrmDDP(m_services, m_topic, Timer1, parentWidget());
+    m_game = game;
+    game->lbltopic->setText(kind + u"·对对碰"_s);
+    connect(game, &TfrmDDP::returned, this, [this] { show(); });
+    // Over the chooser, which stays where it is.
+    game->show();
+    game->raise();
 }
 
 void Tfrm_zhuanti_choice::lbltopic1Click()

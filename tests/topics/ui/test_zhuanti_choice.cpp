@@ -10,6 +10,7 @@
 #include "app/Fonts.h"
 #include "topics/TopicList.h"
 #include "topics/WordPairTables.h"
+#include "topics/ui/TfrmDDP.h"
 #include "topics/ui/Tfrm_jinfanci_study.h"
 #include "topics/ui/Tfrm_zhuanti_choice.h"
 
@@ -232,6 +233,28 @@ private Q_SLOTS:
         w.img2_2Click(u"近义词"_s);
         QVERIFY(!first);
         QPointer<Tfrm_jinfanci_study> second = w.study();
+        delete c.window;
+        QVERIFY(!second);
+    }
+
+    void gameOpensOverTheChooser()
+    {
+        Chooser c(2);
+        Tfrm_zhuanti_choice &w = *c.window;
+        QTest::mouseClick(w.img2_3, Qt::LeftButton);
+        QPointer<TfrmDDP> game = qobject_cast<TfrmDDP *>(w.game());
+        QVERIFY(game);
+        QVERIFY(game->isVisible());
+        QCOMPARE(game->parentWidget(), c.panel);
+        QVERIFY(w.isVisible()); // the game lies over the chooser
+        QCOMPARE(game->lbltopic->text(), u"近义词·对对碰"_s);
+        QCOMPARE(w.topic().TopicKind, u"近义词"_s);
+        QCOMPARE(w.topic().range, (TopicRange{34, 110}));
+        // Another click replaces it; the chooser takes the game with it.
+        w.img2_3Click(u"反义词"_s);
+        QVERIFY(!game);
+        QPointer<TfrmDDP> second = qobject_cast<TfrmDDP *>(w.game());
+        QCOMPARE(second->lbltopic->text(), u"反义词·对对碰"_s);
         delete c.window;
         QVERIFY(!second);
     }
