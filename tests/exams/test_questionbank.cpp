@@ -234,6 +234,25 @@ private Q_SLOTS:
         QTest::addRow("B4 digits as letters") << 1 << 4 << Attributes{{u"item8"_s, u"12"_s}} << true << u"AB"_s;
         QTest::addRow("B9 no sample") << 1 << 9 << Attributes{} << true << u"略"_s;
         QTest::addRow("B10 reading") << 1 << 10 << Attributes{{u"item2"_s, u"x"_s}} << false << QString();
+        QTest::addRow("B2 stored answers") << 1 << 2 << Attributes{{u"item2"_s, u"高兴|快乐"_s}} << true
+                                           << u"高兴|快乐"_s;
+        QTest::addRow("B3 letter") << 1 << 3 << Attributes{{u"item6"_s, u"D"_s}, {u"item7"_s, u"2"_s}} << true
+                                   << u"D"_s;
+        QTest::addRow("B5 digits as letters") << 1 << 5 << Attributes{{u"item8"_s, u"135"_s}} << true << u"ACE"_s;
+        QTest::addRow("B6 pairs") << 1 << 6 << Attributes{{u"item9"_s, u"142536"_s}} << true << u"142536"_s;
+        QTest::addRow("B7 struck words")
+            << 1 << 7
+            << Attributes{{u"item2"_s, u"在"_s}, {u"item3"_s, u"再"_s}, {u"item5"_s, u"做"_s}, {u"item6"_s, u"作"_s},
+                          {u"item8"_s, u"24"_s}}
+            << true << u"再作"_s;
+        QTest::addRow("B8 true or false") << 1 << 8 << Attributes{{u"item2"_s, u"√|×"_s}} << true << u"√|×"_s;
+        QTest::addRow("B9 composition") << 1 << 9 << Attributes{{u"item2"_s, u"作文"_s}} << true << u"作文"_s;
+        QTest::addRow("B11 by hand") << 1 << 11 << Attributes{{u"item2"_s, u"春天"_s}} << true << u"春天"_s;
+        QTest::addRow("B12 by hand") << 1 << 12 << Attributes{{u"item2"_s, u"a|b"_s}} << true << u"a|b"_s;
+        QTest::addRow("B13 section") << 1 << 13 << Attributes{{u"item1"_s, u"x"_s}} << false << QString();
+        QTest::addRow("B14 underlined") << 1 << 14 << Attributes{{u"item2"_s, u"x|y"_s}} << false << QString();
+        QTest::addRow("B15 filled") << 1 << 15 << Attributes{{u"item2"_s, u"x|y"_s}} << false << QString();
+        QTest::addRow("B16 unknown") << 1 << 16 << Attributes{{u"item2"_s, u"x"_s}} << false << QString();
     }
     void keyTexts()
     {
