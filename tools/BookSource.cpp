@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kMaxReadings = 3;
@@ -289,7 +291,7 @@ private:
     static bool isQuestionPart(const QString &keyword)
     {
         return keyword == u"题目" || keyword == u"答案" || keyword == u"选项" || keyword == u"图片"
-            || keyword == u"声音" || keyword == u"分值";
+            || keyword == u"声音" || keyword == u"分值" || keyword == u"听力" || keyword == u"每行";
     }
 
     // A paper: its name is a file name, and the menu lists it.
@@ -343,6 +345,10 @@ private:
             once(q.picture, q.pictureLine);
         } else if (keyword == u"分值") {
             once(q.points, q.pointsLine);
+        } else if (keyword == u"听力") {
+            once(q.listening, q.listeningLine);
+        } else if (keyword == u"每行") {
+            once(q.perRow, q.perRowLine);
         } else {
             once(q.sound, q.soundLine);
         }
@@ -355,13 +361,23 @@ private:
         const QuestionSource source = *m_question;
         m_question.reset();
         QuestionError error;
-        const std::optional<CompiledQuestion> compiled = CompileQuestion(source, error);
+        std::optional<CompiledQuestion> compiled = CompileQuestion(source, error, UsesSecondTypeTable(m_book.number));
         if (!compiled)
             fail(error.line, error.message);
-        if (m_papers)
+        if (m_papers) {
             m_book.papers.last().questions.append(*compiled);
-        else
-            m_book.units.last().lessons.last().questions.append(*compiled);
+            return;
+        }
+        // Listening files are named after the question's element: c1s2_3.mp3,
+        // and its sound options c1s2_3_B.mp3.
+        LessonSource &lesson = m_book.units.last().lessons.last();
+        const QString name = u"c"_s + QString::number(m_book.units.last().number) + u's' + QString::number(lesson.number)
+            + u'_' + QString::number(lesson.questions.size() + 1);
+        if (!compiled->listeningSpeech.isEmpty())
+            compiled->topicsnd = name;
+        for (const auto &[index, speech] : std::as_const(compiled->optionSounds))
+            compiled->items[static_cast<std::size_t>(2 + index)] = name + u'_' + QChar(u'A' + index) + u".mp3"_s;
+        lesson.questions.append(*compiled);
     }
 
     void paragraph(const QString &value, int line)

@@ -18,6 +18,7 @@ const QString kMarker = u"（　　"_s;
 const QString kLowLine = u"＿＿"_s;
 constexpr int kLastType = 11;      // a per-lesson test's types
 constexpr int kLastPaperType = 16; // a paper's
+constexpr int kLastTypeB = 15;     // books 3 and 5 (second table)
 constexpr int kMaxPassageLines = 30;
 constexpr int kMaxPoints = 100;
 constexpr int kMaxBlanks = 4;
@@ -57,6 +58,218 @@ public:
     {
     }
 
+    // Books 3 and 5: the second table of types.
+    CompiledQuestion compileSecondTable()
+    {
+        q.line = s.line;
+        q.type = s.type;
+        if (s.type < 1 || s.type > kLastTypeB)
+            fail(s.line, u"题型只能是 1 到 %1（二、三年级上册的每课测试题型）"_s.arg(kLastTypeB));
+        q.bt = s.heading;
+        q.secondTable = true;
+        // "topicsnd" names the listening file here: the heading reads itself as heading + .mp3.
+        if (s.soundLine != 0)
+            fail(s.soundLine, u"第 3、5 册的标题声音就是标题加 .mp3，不写“声音：”"_s);
+        heading();
+        static const QSet<int> withPicture{1, 2, 3, 4, 6, 7, 9, 10, 11, 12};
+        picture(withPicture);
+        listeningB();
+        if (s.perRowLine != 0 && s.type != 3)
+            fail(s.perRowLine, u"只有题型 3 写“每行：”"_s);
+        switch (s.type) {
+        case 1:
+        case 11:
+            blanksB(u"[（(][ 　]*[）)]"_s, [](const QString &answer) -> QString {
+                return u"("_s + QString(std::max<qsizetype>(2, 3 * answer.size() + 1), u' ') + u")"_s;
+            });
+            break;
+        case 2:
+        case 12:
+            blanksB(u"﹏+"_s, [](const QString &answer) -> QString {
+                return u"﹏"_s + QString(std::max<qsizetype>(2, 3 * answer.size()), u'_');
+            });
+            break;
+        case 8:
+            blanksB(u"[（(][ 　]*[）)]"_s, [](const QString &) -> QString { return u"(     )"_s; });
+            break;
+        case 3:
+            mediaChoice();
+            break;
+        case 4:
+        case 5:
+            multipleChoice();
+            break;
+        case 6:
+            linking();
+            break;
+        case 7:
+            strikeOut();
+            break;
+        case 9:
+            openAnswer();
+            break;
+        case 10:
+        case 13:
+            noOptions();
+            if (s.answerLine != 0)
+                fail(s.answerLine, u"题型 %1 没有答案"_s.arg(s.type));
+            q.items[1] = text(s.type == 10);
+            break;
+        case 14:
+            underlined();
+            break;
+        case 15:
+            filledPassage();
+            break;
+        }
+        return q;
+    }
+
+    void listeningB()
+    {
+        const bool listens = s.type == 1 || s.type == 2 || s.type == 3 || s.type == 11 || s.type == 12;
+        if (s.listeningLine == 0) {
+            if (s.type == 3)
+                fail(s.line, u"题型 3 要写“听力：”，说出这道题要听的话"_s);
+            return;
+        }
+        if (!listens)
+            fail(s.listeningLine, u"题型 %1 没有听力（只有 1、2、3、11、12 有）"_s.arg(s.type));
+        const QStringList parts = splitBars(s.listening);
+        if (s.type == 3) {
+            if (parts.size() != 1 || parts.first().isEmpty())
+                fail(s.listeningLine, u"题型 3 的听力只写要听的话"_s);
+            q.listeningSpeech = parts.first();
+            return;
+        }
+        if (parts.size() != 2 || parts.at(0).isEmpty() || parts.at(1).isEmpty())
+            fail(s.listeningLine, u"听力写成“按钮 | 要听的话”，按钮是 内容、词语 或按钮上的字"_s);
+        q.sndType = parts.at(0);
+        if (q.sndType == u"词语") {
+            for (const QChar ch : parts.at(1)) {
+                if (!isHan(ch))
+                    fail(s.listeningLine, u"“词语”按钮念的词只能是汉字（它也是声音的文件名）：“%1”"_s.arg(parts.at(1)));
+            }
+            q.listeningWord = parts.at(1);
+            q.topicsnd = parts.at(1);
+        } else {
+            q.listeningSpeech = parts.at(1);
+        }
+    }
+
+    // Types 1, 2, 8, 11 and 12: each marker the teacher wrote becomes the
+    // program's marker, as wide as its answer; the answers go into item2
+    // separated by "|", as many as there are markers.
+    void blanksB(const QString &pattern, const std::function<QString(const QString &)> &marker)
+    {
+        noOptions();
+        const QString written = text();
+        if (s.answerLine == 0)
+            fail(s.line, u"题型 %1 要写“答案：”"_s.arg(s.type));
+        const QStringList list = splitBars(s.answer);
+        const QRegularExpression re(pattern);
+        QString out;
+        qsizetype from = 0;
+        qsizetype count = 0;
+        for (auto it = re.globalMatch(written); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            out += written.mid(from, match.capturedStart() - from) + marker(list.value(count++));
+            from = match.capturedEnd();
+        }
+        out += written.mid(from);
+        if (count == 0)
+            fail(textLine(), u"题型 %1 的题目里要有填空的记号（%2）"_s.arg(s.type).arg(
+                                 s.type == 2 || s.type == 12 ? u"﹏﹏"_s : u"（）"_s));
+        if (list.size() != count)
+            fail(s.answerLine, u"题目里有 %1 个填空，答案却有 %2 个（用 | 分开）"_s.arg(count).arg(list.size()));
+        for (const QString &answer : list) {
+            if (answer.isEmpty())
+                fail(s.answerLine, u"答案不能是空的"_s);
+            if (s.type == 8 && answer != u"√" && answer != u"×")
+                fail(s.answerLine, u"判断题的答案只能是 √ 或 ×，不是“%1”"_s.arg(answer));
+        }
+        q.items[1] = out;
+        q.items[2] = list.join(u'|');
+    }
+
+    // Type 3: options that are texts, pictures ("图:名字") or sounds ("听:要听的话").
+    void mediaChoice()
+    {
+        q.items[1] = text();
+        const QStringList list = options(2, 4);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const int index = static_cast<int>(i);
+            const QString letter = QString(QChar(u'A' + index));
+            QString option = list.at(i);
+            if (option.startsWith(u"图:") || option.startsWith(u"图：")) {
+                const QString name = option.mid(2).trimmed();
+                if (!TestPictureArt(name))
+                    fail(s.optionsLine,
+                         u"没有叫“%1”的图片，可用的有：%2"_s.arg(name, TestPictureNames().join(u"、"_s)));
+                q.optionPictures.append({index, name});
+                option = name + u".png"_s;
+            } else if (option.startsWith(u"听:") || option.startsWith(u"听：")) {
+                const QString speech = option.mid(2).trimmed();
+                if (speech.isEmpty())
+                    fail(s.optionsLine, u"选项 %1 要写出要听的话（听:……）"_s.arg(letter));
+                q.optionSounds.append({index, speech});
+                option.clear(); // named when the question's place is known
+            } else if (option.contains(u".png"_s) || option.contains(u".jpg"_s) || option.contains(u".mp3"_s)) {
+                fail(s.optionsLine, u"文字选项里不能有 .png、.jpg 或 .mp3：“%1”（图片写 图:名字）"_s.arg(option));
+            }
+            q.items[static_cast<std::size_t>(2 + i)] = option;
+        }
+        const QString letter = s.answer.trimmed().toUpper();
+        const QString last = QString(QChar(u'A' + static_cast<char16_t>(list.size() - 1)));
+        if (letter.size() != 1 || letter < u"A"_s || letter > last)
+            fail(s.answerLine ? s.answerLine : s.line, u"单选题的答案是 A 到 %1 中的一个字母，不是“%2”"_s.arg(last, s.answer));
+        q.items[6] = letter;
+        bool ok = false;
+        const int perRow = s.perRow.trimmed().toInt(&ok);
+        if (s.perRowLine == 0 || !ok || perRow < 1 || perRow > 4)
+            fail(s.perRowLine ? s.perRowLine : s.line, u"题型 3 要写“每行：”，每行放几个选项（1 到 4）"_s);
+        q.items[7] = QString::number(perRow);
+    }
+
+    void underlined()
+    {
+        noOptions();
+        q.items[1] = text();
+        if (s.answerLine == 0)
+            fail(s.line, u"题型 14 的“答案：”写要画线的词，用 | 分开"_s);
+        const QStringList words = splitBars(s.answer);
+        for (const QString &word : words) {
+            if (word.isEmpty() || !q.items[1].contains(word))
+                fail(s.answerLine, u"要画线的“%1”不在短文里"_s.arg(word));
+        }
+        q.items[2] = words.join(u'|');
+    }
+
+    void filledPassage()
+    {
+        noOptions();
+        static const QRegularExpression blank(u"[（(][ 　]*[）)]|_{2,}|＿{2,}"_s);
+        const QString written = text();
+        const QStringList words = splitBars(s.answer);
+        QString out;
+        qsizetype from = 0;
+        qsizetype count = 0;
+        for (auto it = blank.globalMatch(written); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            out += written.mid(from, match.capturedStart() - from) + u"_______"_s;
+            from = match.capturedEnd();
+            ++count;
+        }
+        out += written.mid(from);
+        if (count == 0)
+            fail(textLine(), u"题型 15 的短文里要有填空（（） 或 ____）"_s);
+        if (words.size() != count)
+            fail(s.answerLine ? s.answerLine : s.line,
+                 u"短文里有 %1 个填空，答案却有 %2 个（用 | 分开）"_s.arg(count).arg(words.size()));
+        q.items[1] = out;
+        q.items[2] = words.join(u'|');
+    }
+
     CompiledQuestion compile()
     {
         q.line = s.line;
@@ -67,7 +280,10 @@ public:
             fail(s.line, u"题型只能是 1 到 %1（每课测验的题型）"_s.arg(kLastType));
         q.bt = s.heading;
         heading();
-        picture();
+        static const QSet<int> withPicture{1, 2, 3, 7, 9, 10, 11, 12, 13, 15, 16};
+        picture(withPicture);
+        if (s.listeningLine != 0 || s.perRowLine != 0)
+            fail(s.listeningLine ? s.listeningLine : s.perRowLine, u"“听力：”和“每行：”只用在二、三年级上册（第 3、5 册）"_s);
         switch (s.type) {
         case 1:
         case 10:
@@ -142,11 +358,10 @@ private:
         }
     }
 
-    void picture()
+    void picture(const QSet<int> &withPicture)
     {
         if (s.picture.isEmpty())
             return;
-        static const QSet<int> withPicture{1, 2, 3, 7, 9, 10, 11, 12, 13, 15, 16};
         if (!withPicture.contains(s.type))
             fail(s.pictureLine, u"题型 %1 不带图片"_s.arg(s.type));
         const QStringList parts = splitBars(s.picture);
@@ -463,6 +678,8 @@ private:
 
 QString CompiledQuestion::headingSound() const
 {
+    if (secondTable)
+        return bt + u".mp3"_s;
     const QString name = topicsnd.trimmed();
     return name.size() < 5 ? bt + u".mp3"_s : name;
 }
@@ -472,10 +689,11 @@ QString CompiledQuestion::dictationSoundName() const
     return items[2].isEmpty() ? items[1] : items[2];
 }
 
-std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, QuestionError &error)
+std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, QuestionError &error,
+                                                bool secondTable)
 {
     try {
-        return Compiler(source).compile();
+        return secondTable ? Compiler(source).compileSecondTable() : Compiler(source).compile();
     } catch (const Failure &failure) {
         error = {failure.line, failure.message};
         return std::nullopt;

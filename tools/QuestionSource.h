@@ -3,7 +3,8 @@
 // sample/README.md, "题型" and the lines after it), and their check and
 // translation into the attributes of a question-bank element. A key that does
 // not fit its type is refused, so every answer key written is right by
-// construction.
+// construction. Books 3 and 5 number their types by the second table (1 to
+// 15: measured blanks, listening, media options, passages).
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ struct QuestionSource
     QString points;        // 分值: a paper question's points ("item13")
     int pointsLine = 0;
     bool paper = false;    // a question of a comprehensive paper (types 1 to 16)
+    QString listening;     // 听力 (second table): the button and what it says
+    int listeningLine = 0;
+    QString perRow;        // 每行 (second table, type 3): options a row
+    int perRowLine = 0;
 };
 
 // A question ready to be written: the decoded attribute values.
@@ -47,6 +52,16 @@ struct CompiledQuestion
     QString item13;                // a paper question's points, plain text
     int deductible = 0;            // the most its wrong answers take off a paper
 
+    // Second table: the listening button's kind ("snd_type") and what its
+    // file says (the file is named when the question's place is known), the
+    // word whose sound the speaker plays, and the pictures and sounds of the
+    // media options (A is 0): a picture's name in the list, a sound's words.
+    bool secondTable = false;
+    QString sndType;
+    QString listeningSpeech;
+    QString listeningWord;
+    QList<QPair<int, QString>> optionPictures;
+    QList<QPair<int, QString>> optionSounds;
 
     // The heading's sound file name as the program makes it.
     QString headingSound() const;
@@ -62,7 +77,16 @@ struct QuestionError
 
 // Checks a question and makes its attributes; on a mistake returns nothing
 // and says what and where in `error`.
-std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, QuestionError &error);
+// `secondTable` for books 3 and 5.
+std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, QuestionError &error,
+                                                bool secondTable = false);
+// Books 3 and 5 number their question types by the second table.
+inline bool UsesSecondTypeTable(int book)
+{
+    return book == 3 || book == 5;
+}
+// The size of the pictures of media options.
+inline constexpr int kOptionPictureSize = 100;
 
 // The blanks of a fill-in text: teachers write "（）" or "（  ）" (or with
 // half-width brackets); each is written as "（", ideographic spaces for its

@@ -183,6 +183,8 @@ void appendQuestion(pugi::xml_node root, const QString &name, const CompiledQues
     setEncoded(node, "bt", question.bt);
     if (!question.topicsnd.isEmpty())
         setEncoded(node, "topicsnd", question.topicsnd);
+    if (!question.sndType.isEmpty())
+        setEncoded(node, "snd_type", question.sndType);
     for (int n = 1; n <= 9; ++n) {
         const QString &item = question.items[static_cast<std::size_t>(n)];
         if (!item.isEmpty())
@@ -700,38 +702,72 @@ private:
                     return false;
                 }
             }
+            if (UsesSecondTypeTable(book.number)) {
+                if (!addListeningSounds(book, question, place, context, error))
+                    return false;
+                continue;
+            }
             if (question.type == 8 && !addWordSound(question.dictationSoundName(), place, context, error))
                 return false;
         }
         return true;
     }
 
+    // Books 3 and 5: what the listening buttons and sound options say, in
+    // "Data/rj/TestSound/book<N>/"; a word speaker plays the word's sound.
+    bool addListeningSounds(const BookSource &book, const CompiledQuestion &question, const QString &place,
+                            const QHash<QString, QString> &context, QString &error)
+    {
+        const QString folder = u"Data/" + kEdition + u"/TestSound/book" + QString::number(book.number) + u'/';
+        QList<QPair<QString, QString>> sounds; // file, words
+        if (!question.listeningSpeech.isEmpty())
+            sounds.append({folder + question.topicsnd + u".mp3", question.listeningSpeech});
+        for (const auto &[index, speech] : question.optionSounds)
+            sounds.append({folder + question.items[static_cast<std::size_t>(2 + index)], speech});
+        for (const auto &[file, speech] : sounds) {
+            if (!m_sounds.add(file, SpeechRecipe(spoken(speech, place, context)), error)) {
+                error = place + QStringLiteral(": ") + error;
+                return false;
+            }
+        }
+        return question.listeningWord.isEmpty() || addWordSound(question.listeningWord, place, context, error);
+    }
+
     bool writeTestPictures(const BookSource &book, QString &error)
     {
         bool ok = true;
+        // Books 3 and 5 keep their pictures by book, media options included.
+        const QString folder = UsesSecondTypeTable(book.number)
+                                   ? u"Data/" + kEdition + u"/TestPicture/book" + QString::number(book.number) + u'/'
+                                   : QStringLiteral("Data/TestPicture/rj/");
         forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &) {
-            ok = ok && writeQuestionPictures(lesson.questions, error);
+            ok = ok && writeQuestionPictures(lesson.questions, folder, error);
         });
         return ok;
     }
 
-    bool writeQuestionPictures(const QList<CompiledQuestion> &questions, QString &error)
+    // The questions' pictures into `folder`, the pictures of media options too.
+    bool writeQuestionPictures(const QList<CompiledQuestion> &questions, const QString &folder, QString &error)
     {
         for (const CompiledQuestion &question : questions) {
-            if (question.pictureArt.isEmpty())
-                continue;
-            QString file = question.item12;
-            file.replace(QChar(0x0261), u'g');
-            bool fallback = false;
-            const QByteArray png = DrawTestPicture(question.pictureArt, question.pictureSize, &fallback);
-            if (fallback && !m_warnedEmoji) {
-                err() << QStringLiteral("警告：没有彩色表情字体（fonts-noto-color-emoji），题目图片画成了文字卡片")
-                      << Qt::endl;
-                m_warnedEmoji = true;
-                ++m_warningCount;
+            QList<std::tuple<QString, QString, int>> pictures; // file, art, size
+            if (!question.pictureArt.isEmpty())
+                pictures.append({question.item12, question.pictureArt, question.pictureSize});
+            for (const auto &[index, art] : question.optionPictures)
+                pictures.append({question.items[static_cast<std::size_t>(2 + index)], art, kOptionPictureSize});
+            for (auto [file, art, size] : pictures) {
+                file.replace(QChar(0x0261), u'g');
+                bool fallback = false;
+                const QByteArray png = DrawTestPicture(art, size, &fallback);
+                if (fallback && !m_warnedEmoji) {
+                    err() << QStringLiteral("警告：没有彩色表情字体（fonts-noto-color-emoji），题目图片画成了文字卡片")
+                          << Qt::endl;
+                    m_warnedEmoji = true;
+                    ++m_warningCount;
+                }
+                if (!m_writer.write(folder + file, png, error))
+                    return false;
             }
-            if (!m_writer.write(u"Data/TestPicture/rj/" + file, png, error))
-                return false;
         }
         return true;
     }
@@ -767,7 +803,7 @@ private:
             m_questionCount += static_cast<int>(paper.questions.size());
             const QString file = u"Data/" + kEdition + u"/ceshi/book" + QString::number(papers.number) + u'/'
                 + paper.name + u".xml";
-            if (!m_writer.write(file, paperXml(paper), error) || !writeQuestionPictures(paper.questions, error))
+            if (!m_writer.write(file, paperXml(paper), error) || !writeQuestionPictures(paper.questions, QStringLiteral("Data/TestPicture/rj/"), error))
                 return false;
         }
         return true;

@@ -8,6 +8,7 @@
 #include "exams/PaperFiles.h"
 #include "exams/QuestionBank.h"
 #include "exams/ui/LessonTestWindow.h"
+#include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
 #include "exams/ui/Tfrm_mkcy.h"
 #include "exams/ui/Tfrm_shijuan.h"
 #include "exams/ui/Tfrm_shijuan2.h"
@@ -1224,7 +1225,7 @@ QString Tfrm_Main::selectedUnitText() const
 
 bool Tfrm_Main::leaveRunningTest(const QString &caption, bool forWordLearning)
 {
-    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy}) {
+    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy, m_chineseTest}) {
         if (!window || !window->isVisible() || !window->isTestRunning())
             continue;
         const QString text =
@@ -1248,7 +1249,7 @@ bool Tfrm_Main::leaveRunningTest(const QString &caption, bool forWordLearning)
 
 void Tfrm_Main::hideLessonTests()
 {
-    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy}) {
+    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy, m_chineseTest}) {
         if (window && window->isVisible()) {
             window->hide();
             pnltime->hide();
@@ -1482,8 +1483,19 @@ void Tfrm_Main::CnSpeedButton2Click()
 
 void Tfrm_Main::openLessonTest()
 {
-    if (m_state.currentBook == 3 || m_state.currentBook == 5)
+    if (m_state.currentBook == 3 || m_state.currentBook == 5) {
+        delete m_chineseTest;
+        auto *window = new TFrm_Chinese_LessonTest_Preview(*m_services, pnl_rszc);
+        window->setTitleText(u"【"_s + m_state.lessonTitle + u"】测验"_s);
+        window->setLessonKey(LessonTestKey(m_state.currentUnit, m_state.currentLesson));
+        window->setQuestionFile(LessonTestFileName(m_state.currentBook));
+        window->setPaperFolder(u"book"_s + QString::number(m_state.currentBook));
+        m_chineseTest = window;
+        window->show();
+        window->raise();
+        window->lblbiaoti->raise();
         return;
+    }
     delete m_mkcy;
     auto *window = new Tfrm_mkcy(*m_services, pnl_rszc);
     window->setTitleText(u"【"_s + m_state.lessonTitle + u"】测验"_s);

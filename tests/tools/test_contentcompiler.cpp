@@ -169,6 +169,31 @@ private Q_SLOTS:
             << kHeader + u"题型 11：说。\n题目：你喜欢什么？\n答案：花\n答案：草\n"_s << 7 << u"两次"_s;
         QTest::addRow("heading that is no file name") << kHeader + u"题型 11：a/b\n题目：说一说。\n"_s << 4 << u"a/b"_s;
 
+        // Books 3 and 5: the second table, its answer counts and listening.
+        const QString second = u"册 3：二年级上册\n单元 1：第一单元\n课 1：课\n"_s; // lines 1 to 3
+        QTest::addRow("second table: fewer answers than brackets")
+            << second + u"题型 1：填。\n题目：(  )和（）\n答案：天\n"_s << 6 << u"2 个填空，答案却有 1 个"_s;
+        QTest::addRow("second table: more answers than wavy lines")
+            << second + u"题型 12：写。\n题目：﹏﹏\n答案：天 | 地\n"_s << 6 << u"1 个填空，答案却有 2 个"_s;
+        QTest::addRow("second table: filled passage count")
+            << second + u"题型 15：读。\n题目：小河____地流。\n答案：哗哗 | 慢慢\n"_s << 6 << u"1 个填空"_s;
+        QTest::addRow("second table: true or false") << second + u"题型 8：判断。\n题目：对吗？（）\n答案：对\n"_s << 6
+                                                     << u"√ 或 ×"_s;
+        QTest::addRow("second table: type outside") << second + u"题型 16：读。\n"_s << 4 << u"1 到 15"_s;
+        QTest::addRow("second table: media choice without options a row")
+            << second + u"题型 3：选。\n听力：听。\n题目：哪个？\n选项：天 | 图:太阳\n答案：A\n"_s << 4 << u"每行"_s;
+        QTest::addRow("second table: unknown option picture")
+            << second + u"题型 3：选。\n听力：听。\n题目：哪个？\n选项：天 | 图:恐龙\n答案：A\n每行：2\n"_s << 7
+            << u"恐龙"_s;
+        QTest::addRow("second table: listening of a type without it")
+            << second + u"题型 4：选。\n听力：内容 | 听。\n题目：哪些？\n选项：天 | 地\n答案：A\n"_s << 5 << u"没有听力"_s;
+        QTest::addRow("second table: underlined word not in the passage")
+            << second + u"题型 14：读。\n题目：春天来了。\n答案：秋天\n"_s << 6 << u"秋天"_s;
+        QTest::addRow("second table: heading sound of its own")
+            << second + u"题型 13：读。\n声音：kan.mp3\n"_s << 5 << u"声音"_s;
+        QTest::addRow("listening in the first table")
+            << kHeader + u"题型 1：填。\n题目：（）\n答案：天\n听力：内容 | 天。\n"_s << 7 << u"听力"_s;
+
         // The program picks a lesson's questions by substring: c1s1 inside c1s10_1.
         QString tenLessons = u"册 1：一年级上册\n单元 1：识字\n"_s;
         for (int lesson = 1; lesson <= 10; ++lesson)

@@ -7,6 +7,7 @@
 #include "content/DataPaths.h"
 #include "content/EncodedField.h"
 #include "exams/PaperFiles.h"
+#include "exams/MeasuredLayout.h"
 #include "exams/QuestionBank.h"
 #include "settings/Settings.h"
 #include "topics/PinyinElements.h"
@@ -15,6 +16,7 @@
 #include "TestHelpers.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -419,6 +421,81 @@ private Q_SLOTS:
             QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
         QCOMPARE(totals.count(100), totals.size() - 1);
         QVERIFY(std::any_of(totals.cbegin(), totals.cend(), [](int total) { return total > 0 && total < 100; }));
+    }
+
+    // Books 3 and 5 number their questions by the second table: a test for
+    // every lesson; every picture, listening file and option file there;
+    // answers matching their markers; together every type 1 to 15, every kind
+    // of listening button, picture and sound options, pictures at each place.
+    void secondTableLessonTests()
+    {
+        const DataPaths paths(sampleDataRoot());
+        DocumentCache cache;
+        QSet<int> types;
+        QSet<QString> buttons;
+        QSet<QString> places;
+        QSet<int> optionKinds;
+        for (int book : {3, 5}) {
+            const QString folder = u"book"_s + QString::number(book);
+            const QString pictures = u"Data\\rj\\TestPicture\\"_s + folder;
+            const QString sounds = u"Data\\rj\\TestSound\\"_s + folder;
+            const XmlDocumentPtr catalogue = cache.load(dataFile(u"rj/xml/unit"_s + QString::number(book) + u".xml"_s));
+            QVERIFY(catalogue);
+            const QString bank = LessonTestFilePath(paths, u"rj"_s, book);
+            int unit = 0;
+            for (pugi::xml_node unitNode : catalogue->document_element().first_child().children()) {
+                ++unit;
+                int lesson = 0;
+                for (pugi::xml_node lessonNode : unitNode.children()) {
+                    ++lesson;
+                    const QString where = QString::fromUtf8(lessonNode.attribute("text").value());
+                    const auto questions = ReadQuestionFile(cache, bank, LessonTestKey(unit, lesson));
+                    QVERIFY(questions);
+                    QVERIFY2(!questions->isEmpty(), qPrintable(where));
+                    for (const TestQuestion &q : *questions) {
+                        QVERIFY2(q.type >= 1 && q.type <= 15, qPrintable(where));
+                        types.insert(q.type);
+                        if (!q.bt.isEmpty())
+                            QVERIFY2(nonEmptyFile(TestSoundPath(paths, u"rj"_s, q.bt + u".mp3"_s)), qPrintable(q.bt));
+                        if (q.hasPicture()) {
+                            places.insert(q.item11);
+                            QVERIFY2(nonEmptyFile(paths.resolveName(pictures, q.pictureFile())), qPrintable(where));
+                        }
+                        const QString marker = BlankMarkerOf(q.type);
+                        if (!marker.isEmpty())
+                            QVERIFY2(MatchedAnswers(q.item(1), marker, q.item(2)), qPrintable(where));
+                        const ListeningKind kind = ListeningKindOf(q.type, q.topicsnd, q.sndType, q.hasPicture());
+                        if (kind == ListeningKind::Word) {
+                            QVERIFY2(nonEmptyFile(CharacterSoundFile(paths, u"rj"_s, q.topicsnd)), qPrintable(where));
+                        } else if (kind != ListeningKind::None) {
+                            QVERIFY2(nonEmptyFile(paths.resolveName(sounds, q.topicsnd, u".mp3")), qPrintable(where));
+                        }
+                        if (kind != ListeningKind::None)
+                            buttons.insert(kind == ListeningKind::Caption ? u"caption"_s : q.sndType + QString::number(int(kind)));
+                        if (q.type == 3) {
+                            QVERIFY2(MediaOptionsPerRow(q.item(7)), qPrintable(where));
+                            for (int n = 2; n <= 5; ++n) {
+                                const MediaOptionKind option = MediaOptionKindOf(q.item(n));
+                                optionKinds.insert(int(option));
+                                const QString folder = option == MediaOptionKind::Picture ? pictures : sounds;
+                                if (option != MediaOptionKind::Text)
+                                    QVERIFY2(nonEmptyFile(paths.resolveName(folder, q.item(n))), qPrintable(q.item(n)));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        for (int type = 1; type <= 15; ++type)
+            QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
+        QCOMPARE(places, (QSet<QString>{u"left"_s, u"right"_s, u"top"_s, u"bottom"_s}));
+        QCOMPARE(optionKinds.size(), 3);
+        // 内容, 词语, a caption of its own, and the long button of a picture and of type 3.
+        QVERIFY(buttons.contains(u"内容"_s + QString::number(int(ListeningKind::Content))));
+        QVERIFY(buttons.contains(u"词语"_s + QString::number(int(ListeningKind::Word))));
+        QVERIFY(buttons.contains(u"caption"_s));
+        QVERIFY(buttons.contains(u"内容"_s + QString::number(int(ListeningKind::Long))));
+        QVERIFY(buttons.contains(QString::number(int(ListeningKind::Long))));
     }
 
 private:

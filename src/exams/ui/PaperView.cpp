@@ -2,8 +2,11 @@
 
 #include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
+#include "exams/MeasuredLayout.h"
 #include "exams/PaperLayout.h"
+#include "exams/ui/WrappedText.h"
 #include "media/SoundChannel.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ShellServices.h"
 
 #include <QApplication>
@@ -19,9 +22,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -235,8 +244,11 @@ void presentOptions(const TestQuestion &q, int count, QStringList &captions, QLi
 
 struct PaperView::Block
 {
-    explicit Block(const TestQuestion &question)
+    Block(const TestQuestion &question, int top, int blockNumber)
         : q(question)
+        , number(blockNumber)
+        , y(top)
+        , bottom(top)
     {
     }
 
@@ -248,7 +260,9 @@ struct PaperView::Block
     int twoEm = 0;
     QLabel *heading = nullptr;
     PicturePlace place = PicturePlace::None;
-    QuestionText *text = nullptr;
+    QuestionText *text = nullptr;  // family A
+    WrappedText *wrapped = nullptr; // family B
+    QPoint textEnd;                 // where the text's last line ends
     QRect textRect;
     int textWidth = 0;
     int textEm = 0;
@@ -279,11 +293,28 @@ PaperView::Style PaperView::Style::paper(const QString &editionCode)
     return style;
 }
 
+PaperView::Style PaperView::Style::lessonTestB(const QString &editionCode, const QString &paperFolder,
+                                               SoundChannel *listening)
+{
+    Style style;
+    style.table = TypeTable::B;
+    style.numberedHeadings = false;
+    style.highestType = 15;
+    style.freeBoxAcrossPaper = true;
+    style.pictureFolder = u"Data\\"_s + editionCode + u"\\TestPicture\\"_s + paperFolder;
+    style.listeningFolder = u"Data\\"_s + editionCode + u"\\TestSound\\"_s + paperFolder;
+    style.listening = listening;
+    style.marks.blankWrongOffset = -8;
+    style.marks.freeHasNoKey = false;
+    return style;
+}
+
 PaperView::PaperView(ShellServices &services, const Style &style, QWidget *parent)
     : QScrollArea(parent)
     , m_services(services)
     , m_style(style)
     , m_paper(new QWidget)
+    , m_sheet(style.table == TypeTable::B)
 {
     setObjectName(u"ScrollBox1"_s);
     setFrameShape(QFrame::NoFrame);
@@ -349,7 +380,11 @@ void PaperView::build(const QList<TestQuestion> &questions, int top)
     m_paper->resize(viewport()->width(), viewport()->height());
     int y = top;
     for (const TestQuestion &question : questions)
-        y = buildQuestion(question, y);
+        y = m_style.table == TypeTable::B ? buildQuestionB(question, y) : buildQuestion(question, y);
+    if (m_style.table == TypeTable::B) {
+        for (QString &line : m_keyLines)
+            line = TableBAnswerList(line);
+    }
     m_bottom = y;
     m_builtWidth = m_paper->width();
     resizePaper();
@@ -359,10 +394,7 @@ int PaperView::buildQuestion(const TestQuestion &q, int y)
 {
     if (q.type < 1 || q.type > m_style.highestType)
         return y;
-    Block block(q);
-    block.y = y;
-    block.bottom = y;
-    block.number = ++m_blockNumber;
+    Block block(q, y, ++m_blockNumber);
     switch (q.type) {
     case 1:
     case 9:
@@ -469,23 +501,26 @@ void PaperView::addHeading(Block &block, bool naturalWidth)
     block.heading = label;
 }
 
+QSize PaperView::loadPicture(Block &block)
+{
+    const TestQuestion &q = block.q;
+    block.place = PicturePlaceOf(q.item11, q.hasPicture());
+    if (block.place == PicturePlace::None)
+        return {};
+    block.picture = new QLabel(m_paper);
+    block.picture->setObjectName(u"img_pic"_s + QString::number(block.number));
+    const QPixmap pixmap(m_services.paths.resolveName(m_style.pictureFolder, q.pictureFile()));
+    if (pixmap.isNull())
+        return {kMissingPicture, kMissingPicture};
+    block.picture->setPixmap(pixmap);
+    return pixmap.size();
+}
+
 void PaperView::addTextAndPicture(Block &block, bool choice)
 {
     const TestQuestion &q = block.q;
     const ProgramState &state = m_services.state;
-    block.place = PicturePlaceOf(q.item11, q.hasPicture());
-    QSize pictureSize;
-    if (block.place != PicturePlace::None) {
-        block.picture = new QLabel(m_paper);
-        block.picture->setObjectName(u"img_pic"_s + QString::number(block.number));
-        const QPixmap pixmap(m_services.paths.resolveName(m_style.pictureFolder, q.pictureFile()));
-        if (pixmap.isNull()) {
-            pictureSize = QSize(kMissingPicture, kMissingPicture);
-        } else {
-            block.picture->setPixmap(pixmap);
-            pictureSize = pixmap.size();
-        }
-    }
+    const QSize pictureSize = loadPicture(block);
     const int textPoints = state.testLook.textFontSize + m_style.textSizeOffset;
     block.textEm = EmPixels(textPoints);
     auto *text = new QuestionText(DisplayText(q.item(1)), testFont(textPoints), m_paper);
@@ -509,6 +544,7 @@ void PaperView::addTextAndPicture(Block &block, bool choice)
     keep(text, block.textRect, block);
     text->show();
     block.text = text;
+    block.textEnd = block.textRect.topLeft() + text->lastLineEnd();
     if (block.picture) {
         block.pictureRect = placed.picture;
         keep(block.picture, block.pictureRect, block);
@@ -586,7 +622,7 @@ void PaperView::addChoices(Block &block)
 {
     const TestQuestion &q = block.q;
     const ProgramState &state = m_services.state;
-    const bool multiple = q.type == 3;
+    const bool multiple = isMultipleChoice(q);
     QList<int> letters;
     QStringList captions;
     presentOptions(q, multiple ? 6 : 4, captions, letters);
@@ -609,7 +645,7 @@ void PaperView::addOneRowChoices(Block &block)
 {
     const TestQuestion &q = block.q;
     const ProgramState &state = m_services.state;
-    const bool multiple = q.type == 5;
+    const bool multiple = isMultipleChoice(q);
     QList<int> letters;
     QStringList captions;
     presentOptions(q, multiple ? 6 : 4, captions, letters);
@@ -627,7 +663,7 @@ void PaperView::addOptions(Block &block, const QStringList &captions, const QLis
                            const QList<QRect> &options, int points, const QRect &panelRect)
 {
     const TestQuestion &q = block.q;
-    const bool multiple = q.type == 3 || q.type == 5;
+    const bool multiple = isMultipleChoice(q);
     AnswerSlot slot;
     slot.kind = multiple ? SlotKind::MultipleChoice : SlotKind::Choice;
     slot.key = multiple ? q.item(8) : q.item(6);
@@ -742,8 +778,10 @@ void PaperView::addStrikeOut(Block &block)
     const TestQuestion &q = block.q;
     const QString key = q.item(8);
     const bool twoPairs = key.trimmed().size() > 1;
-    const QFont font = testFont(m_services.state.testLook.textFontSize);
-    const QPoint end = block.textRect.topLeft() + block.text->lastLineEnd();
+    // The words go on in the question text's font.
+    const int textSize = m_services.state.testLook.textFontSize;
+    const QFont font = testFont(m_style.table == TypeTable::B ? textSize - 1 : textSize);
+    const QPoint end = block.textEnd;
     int x = end.x();
     QList<int> words; // item numbers of the choice words, their slots below
     QList<ClickLabel *> labels;
@@ -831,6 +869,8 @@ void PaperView::addFreeAnswer(Block &block)
     rect.setHeight(m_style.freeBoxHeight);
     if (m_style.freeBoxAcrossPaper && block.place != PicturePlace::Left && block.place != PicturePlace::Right)
         rect.setWidth(std::max(40, m_paper->width() - 2 * rect.x() - 20));
+    if (m_style.table == TypeTable::B)
+        rect.setHeight(FreeAnswerHeightB(q.item(2)));
     auto *box = new QPlainTextEdit(m_paper);
     box->setObjectName(u"txt_free"_s + QString::number(block.number));
     box->setFont(testFont(state.testLook.buttonFontSize));
@@ -899,6 +939,418 @@ void PaperView::playWordSound(const QString &name)
     const QString path = CharacterSoundFile(m_services.paths, m_services.state.editionCode, name);
     if (!path.isEmpty())
         channel.playFile(path);
+}
+
+bool PaperView::isMultipleChoice(const TestQuestion &question) const
+{
+    if (m_style.table == TypeTable::B)
+        return question.type == 4 || question.type == 5;
+    return question.type == 3 || question.type == 5;
+}
+
+int PaperView::buildQuestionB(const TestQuestion &q, int y)
+{
+    if (q.type < 1 || q.type > m_style.highestType)
+        return y;
+    // A fill-in whose answers do not match its markers is left out whole.
+    const QString marker = BlankMarkerOf(q.type);
+    std::optional<QStringList> answers;
+    if (!marker.isEmpty()) {
+        answers = MatchedAnswers(DisplayText(q.item(1)), marker, q.item(2));
+        if (!answers) {
+            m_services.dialogs.information(m_services.shell.window(), CountMismatchCaption(), CountMismatchText());
+            return y;
+        }
+    }
+    std::optional<int> perRow;
+    if (q.type == 3) {
+        // Options a row are required; a question without them is left out.
+        perRow = MediaOptionsPerRow(q.item(7));
+        if (!perRow) {
+            qWarning().noquote() << u"chendu: question"_s << q.elementName
+                                 << u"left out: its options a row (item7) are no number:"_s << q.item(7);
+            return y;
+        }
+    }
+    Block block(q, y, ++m_blockNumber);
+    switch (q.type) {
+    case 1:
+    case 2:
+    case 11:
+    case 12:
+    case 8:
+        addHeadingB(block);
+        addListeningButton(block);
+        addWrappedTextAndPicture(block, false);
+        addMeasuredBlanks(block, *answers);
+        break;
+    case 3:
+        addHeadingB(block);
+        addListeningButton(block);
+        addWrappedTextAndPicture(block, true);
+        addMediaOptions(block, *perRow);
+        break;
+    case 4:
+        addHeadingB(block);
+        addWrappedTextAndPicture(block, true);
+        addChoices(block);
+        break;
+    case 5:
+        addHeadingB(block);
+        addWrappedTextAndPicture(block, false);
+        addOneRowChoices(block);
+        break;
+    case 6:
+        addHeadingB(block);
+        addLinking(block);
+        break;
+    case 7:
+        addHeadingB(block);
+        addWrappedTextAndPicture(block, false);
+        addStrikeOut(block);
+        break;
+    case 9:
+        addHeadingB(block);
+        addWrappedTextAndPicture(block, false);
+        addFreeAnswer(block);
+        break;
+    case 10:
+        addReadingB(block);
+        break;
+    case 13:
+        addSectionHeader(block);
+        break;
+    case 14:
+    case 15:
+        addHeadingB(block);
+        addPassage(block);
+        break;
+    default:
+        return y;
+    }
+    if (const std::optional<QString> key = AnswerKeyText(q, TypeTable::B))
+        m_keyLines.append(AnswerKeyLine(++m_keyNumber, *key));
+    return block.bottom + 40;
+}
+
+void PaperView::addHeadingB(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    auto *label = new HeadingLabel(m_paper);
+    label->setObjectName(u"lbl_pnl"_s + QString::number(block.number));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(HeadingCaption(q.bt));
+    label->setFont(testFont(state.testLook.textFontSize - 1));
+    label->setWordWrap(true);
+    setTextColour(label, kNavy);
+    const int width = m_paper->width() - 40;
+    const int height = label->heightForWidth(width);
+    label->setGeometry(20, block.y, width, height);
+    block.headingEm = EmPixels(state.testLook.textFontSize - 1);
+    block.twoEm = 2 * block.headingEm;
+    // The paper moves on only under a heading of more than one character.
+    block.headingBottom = block.y + HeadingAdvance(q.bt, height) - 20;
+    block.bottom = std::max(block.bottom, block.headingBottom);
+    // Family-B headings read themselves aloud as family A's do; "topicsnd"
+    // names the listening file here, so the heading's sound is its text.
+    if (state.currentBook < 5 && q.bt.size() > 1) {
+        label->setCursor(Qt::PointingHandCursor);
+        const QString sound = q.bt + u".mp3"_s;
+        label->onClick = [this, sound] { playHeadingSound(sound); };
+    }
+    label->show();
+    block.heading = label;
+}
+
+void PaperView::addListeningButton(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const ListeningKind kind = ListeningKindOf(q.type, q.topicsnd, q.sndType, q.hasPicture());
+    if (kind == ListeningKind::None)
+        return;
+    const ListeningButton placed = PlaceListeningButton(kind, q.sndType, block.headingBottom, block.twoEm);
+    auto *button = new QToolButton(m_paper);
+    button->setObjectName(u"btn_listen"_s + QString::number(block.number));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(QIcon(speakerPicture(28)));
+    button->setIconSize(QSize(28, 28));
+    if (!placed.caption.isEmpty()) {
+        button->setText(placed.caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        QFont font(u"微软雅黑"_s);
+        font.setPixelSize(14);
+        button->setFont(font);
+    }
+    const QString name = q.topicsnd.trimmed();
+    const QString path = kind == ListeningKind::Word
+                             ? CharacterSoundFile(m_services.paths, m_services.state.editionCode, name)
+                             : m_services.paths.resolveName(m_style.listeningFolder, QString(name + u".mp3"_s));
+    connect(button, &QToolButton::clicked, this, [this, path] { playListening(path); });
+    keep(button, placed.rect, block);
+    button->show();
+    // The question goes on under the button.
+    block.headingBottom = bottomOf(placed.rect) - 10;
+}
+
+void PaperView::playListening(const QString &path)
+{
+    SoundChannel &channel = m_style.listening ? *m_style.listening : m_services.wordSound;
+    channel.free();
+    if (!path.isEmpty())
+        channel.playFile(path);
+}
+
+void PaperView::addWrappedTextAndPicture(Block &block, bool choice)
+{
+    const TestQuestion &q = block.q;
+    const QSize pictureSize = loadPicture(block);
+    const QFont font = testFont(m_services.state.testLook.textFontSize - 1);
+    block.textEm = EmPixels(m_services.state.testLook.textFontSize - 1);
+    BlockMetrics metrics;
+    metrics.paperWidth = m_paper->width();
+    metrics.twoEm = block.twoEm;
+    metrics.headingBottom = block.headingBottom;
+    metrics.picture = pictureSize;
+    metrics.choice = choice;
+    TextAndPicture placed = PlaceTextAndPicture(block.place, metrics);
+    // Wrapped inside the paper, whatever the width the place leaves it.
+    const int textWidth =
+        std::max(block.textEm, std::min(placed.textWidth, metrics.paperWidth - placed.text.x() - 20));
+    auto *text = new WrappedText(DisplayText(q.item(1)), font, textWidth, m_paper);
+    text->setObjectName(u"lbl_nr"_s + QString::number(block.number));
+    setTextColour(text, Qt::black);
+    QSize size = text->textSize();
+    metrics.textHeight = size.height();
+    placed = PlaceTextAndPicture(block.place, metrics);
+    if (block.place == PicturePlace::Left)
+        size.setHeight(std::max(size.height(), pictureSize.height()));
+    // A wide picture of a choice above or below its text is centred in the window.
+    if (choice && pictureSize.width() >= 800
+        && (block.place == PicturePlace::Top || block.place == PicturePlace::Bottom)) {
+        const int windowWidth = parentWidget() ? parentWidget()->width() : width();
+        placed.picture.moveLeft(windowWidth / 2 - pictureSize.width() / 2);
+    }
+    block.textRect = QRect(placed.text, size);
+    block.textWidth = textWidth;
+    block.wrapped = text;
+    block.textEnd = block.textRect.topLeft() + text->lastLineEnd();
+    keep(text, block.textRect, block);
+    text->show();
+    if (block.picture) {
+        block.pictureRect = placed.picture;
+        keep(block.picture, block.pictureRect, block);
+        block.picture->show();
+    }
+}
+
+void PaperView::addMeasuredBlanks(Block &block, const QStringList &answers)
+{
+    const TestQuestion &q = block.q;
+    const bool trueFalse = q.type == 8;
+    const bool byHand = q.type == 11 || q.type == 12;
+    const QList<QRect> places = MeasuredBlankBoxes(DisplayText(q.item(1)), BlankMarkerOf(q.type), answers,
+                                                   block.textRect.topLeft(), *block.wrapped);
+    const QFont answerFont = testFont(m_services.state.testLook.answerFontSize);
+    for (qsizetype k = 0; k < places.size(); ++k) {
+        AnswerSlot slot;
+        slot.kind = trueFalse ? SlotKind::TrueFalse : SlotKind::Blank;
+        slot.key = answers.at(k);
+        slot.points = q.points();
+        slot.state = byHand ? SlotState::NeedsCheck : SlotState::Wrong;
+        slot.rect = places.at(k);
+        QWidget *box = nullptr;
+        if (trueFalse) {
+            auto *choice = new QComboBox(m_paper);
+            choice->setFont(answerFont);
+            choice->addItems({u"×"_s, u"√"_s});
+            choice->setCurrentIndex(-1);
+            setTextColour(choice, kGreen);
+            // Wide enough for its entry and the arrow.
+            slot.rect.setWidth(std::max(slot.rect.width(), choice->sizeHint().width()));
+            box = choice;
+        } else {
+            box = new AnswerBox(answerFont, m_paper);
+        }
+        box->setObjectName(u"txt_blank"_s + QString::number(block.number) + u'_' + QString::number(k + 1));
+        const int index = m_sheet.add(slot);
+        m_slotWidgets.insert(index, box);
+        keep(box, slot.rect, block);
+        box->show();
+        if (auto *choice = qobject_cast<QComboBox *>(box)) {
+            connect(choice, &QComboBox::activated, this, [this, index, choice](int) {
+                m_sheet.chose(index, choice->currentText());
+                m_paper->setFocus();
+            });
+        } else if (!byHand) {
+            connect(static_cast<QLineEdit *>(box), &QLineEdit::textChanged, this,
+                    [this, index](const QString &text) { m_sheet.typed(index, text); });
+        }
+    }
+}
+
+void PaperView::addMediaOptions(Block &block, int perRow)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    const QFont font = testFont(state.testLook.buttonFontSize);
+    const QFontMetrics metrics(font);
+    QList<int> letters;
+    QStringList options;
+    for (int i = 0; i < 4; ++i) {
+        if (q.has(2 + i)) {
+            letters.append(i);
+            options.append(q.item(2 + i));
+        }
+    }
+    int left = block.textRect.x();
+    int top = block.place == PicturePlace::None || block.place == PicturePlace::Bottom
+                  ? block.textBottom() + 10
+                  : AnswerControlsTop(block.place, block.pictureRect, block.textBottom()) + 10;
+    if (block.place == PicturePlace::None && q.item(1).size() <= 4) {
+        // A short question keeps its options beside it.
+        top = block.textRect.y();
+        left = block.textEnd.x() + 50;
+    }
+    const int panelWidth = m_paper->width() - left - 30;
+    const int columns = MediaOptionColumns(perRow, static_cast<int>(options.size()));
+    int longest = 0;
+    for (qsizetype i = 0; i < options.size(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(QString(OptionCaption(letters.at(i), options.at(i)) + u"   "_s)));
+    const int optionWidth = MediaOptionWidth(panelWidth, columns, longest);
+
+    AnswerSlot slot;
+    slot.kind = SlotKind::Choice;
+    slot.key = q.item(6);
+    slot.state = SlotState::Wrong;
+    slot.points = q.points();
+    const int index = m_sheet.add(slot);
+    auto *panel = new QWidget(m_paper);
+    panel->setObjectName(u"pnl"_s + QString::number(block.number));
+    m_slotWidgets.insert(index, panel);
+
+    QList<QWidget *> cells;
+    QList<QSize> sizes;
+    const int optionHeight = OptionHeight(EmPixels(state.testLook.buttonFontSize));
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QString &option = options.at(i);
+        const MediaOptionKind kind = MediaOptionKindOf(option);
+        auto *cell = new QWidget(panel);
+        auto *radio = new QRadioButton(cell);
+        radio->setFont(font);
+        setTextColour(radio, kGreen);
+        radio->setProperty("option", letters.at(i));
+        QSize size;
+        if (kind == MediaOptionKind::Text) {
+            radio->setText(OptionCaption(letters.at(i), option));
+            const int height = std::max(optionHeight, metrics.boundingRect(QRect(0, 0, optionWidth - 30, 10000),
+                                                                           Qt::TextWordWrap, radio->text())
+                                                              .height()
+                                                          + 8);
+            size = QSize(optionWidth, height);
+            radio->setGeometry(0, 0, optionWidth, height);
+        } else if (kind == MediaOptionKind::Picture) {
+            radio->setText(OptionCaption(letters.at(i), QString()));
+            radio->setGeometry(0, 0, 100, 80);
+            auto *picture = new QLabel(cell);
+            picture->setObjectName(u"img_option"_s + QString::number(block.number) + u'_' + QChar(u'A' + letters.at(i)));
+            QPixmap pixmap(m_services.paths.resolveName(m_style.pictureFolder, option.trimmed()));
+            if (pixmap.isNull()) {
+                pixmap = QPixmap(kMissingPicture, kMissingPicture);
+                pixmap.fill(Qt::transparent);
+            }
+            picture->setPixmap(pixmap);
+            picture->setGeometry(QRect(QPoint(100, 0), pixmap.size()));
+            size = QSize(std::max(optionWidth, 100 + pixmap.width()), std::max(80, pixmap.height()));
+        } else {
+            radio->setText(OptionCaption(letters.at(i), QString()));
+            radio->setGeometry(0, 0, 80, 40);
+            auto *play = new QPushButton(QIcon(speakerPicture(20)), QString::fromUtf16(kOptionListeningCaption), cell);
+            play->setObjectName(u"btn_option"_s + QString::number(block.number) + u'_' + QChar(u'A' + letters.at(i)));
+            play->setCursor(Qt::PointingHandCursor);
+            QFont buttonFont(u"微软雅黑"_s);
+            buttonFont.setPixelSize(14);
+            play->setFont(buttonFont);
+            play->setGeometry(80, 0, play->sizeHint().width() + 10, 40);
+            const QString path = m_services.paths.resolveName(m_style.listeningFolder, option.trimmed());
+            connect(play, &QPushButton::clicked, this, [this, path] { playListening(path); });
+            size = QSize(std::max(optionWidth, 80 + play->width()), 40);
+        }
+        connect(radio, &QRadioButton::clicked, this,
+                [this, index, radio] { m_sheet.chose(index, QString(QChar(u'A' + radio->property("option").toInt()))); });
+        cells.append(cell);
+        sizes.append(size);
+    }
+    const QList<QRect> rects = MediaOptionRects(sizes, columns, optionWidth);
+    int panelRight = 0;
+    int panelBottom = 0;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        cells.at(i)->setGeometry(rects.at(i));
+        panelRight = std::max(panelRight, rects.at(i).x() + rects.at(i).width());
+        panelBottom = std::max(panelBottom, bottomOf(rects.at(i)));
+    }
+    const QRect panelRect(left, top, std::max(panelRight + 10, 1), panelBottom + 2);
+    m_sheet.setRect(index, panelRect);
+    keep(panel, panelRect, block);
+    panel->show();
+    placePictureBelow(block, bottomOf(panelRect));
+}
+
+void PaperView::addPassage(Block &block)
+{
+    const TestQuestion &q = block.q;
+    const ProgramState &state = m_services.state;
+    QString text = DisplayText(q.item(1));
+    QList<QPair<qsizetype, qsizetype>> marked;
+    if (q.type == 15) {
+        const FilledPassage filled = FillPassage(text, q.item(2));
+        text = filled.text;
+        marked = filled.filled;
+    } else {
+        marked = UnderlinedWords(text, q.item(2));
+    }
+    const int left = block.twoEm;
+    const int width = m_paper->width() - 2 * left;
+    QTextBrowser *box = CreatePassageBox(m_paper, text, testFont(state.testLook.textFontSize - 1), width, marked,
+                                         q.type == 15);
+    box->setObjectName(u"txt_passage"_s + QString::number(block.number));
+    const int height = box->height();
+    keep(box, QRect(left, block.headingBottom + 20, width, height), block);
+    box->show();
+}
+
+void PaperView::addReadingB(Block &block)
+{
+    const ProgramState &state = m_services.state;
+    QLabel *title = addLabel(block.q.bt, testFont(state.testLook.textFontSize + 1), kMaroon);
+    title->setObjectName(u"lbl_pnl"_s + QString::number(block.number));
+    title->setWordWrap(true);
+    const int width = m_paper->width() - 50;
+    keep(title, QRect(20, block.y, width, title->heightForWidth(width)), block);
+    block.heading = title;
+    block.headingBottom = bottomOf(title->geometry());
+    block.twoEm = 2 * EmPixels(state.testLook.textFontSize - 1);
+    const QSize pictureSize = loadPicture(block);
+    BlockMetrics metrics;
+    metrics.paperWidth = m_paper->width();
+    metrics.twoEm = block.twoEm;
+    metrics.headingBottom = block.headingBottom;
+    metrics.picture = pictureSize;
+    TextAndPicture placed = PlaceTextAndPicture(block.place, metrics);
+    const int textWidth = std::min(placed.textWidth, metrics.paperWidth - placed.text.x() - 20);
+    QTextBrowser *passage = CreatePassageBox(m_paper, DisplayText(block.q.item(1)),
+                                             testFont(state.testLook.textFontSize - 1), textWidth);
+    passage->setObjectName(u"txt_reading"_s + QString::number(block.number));
+    metrics.textHeight = passage->height();
+    placed = PlaceTextAndPicture(block.place, metrics);
+    keep(passage, QRect(placed.text, QSize(textWidth, metrics.textHeight)), block);
+    passage->show();
+    if (block.picture) {
+        block.pictureRect = placed.picture;
+        keep(block.picture, block.pictureRect, block);
+        block.picture->show();
+    }
 }
 
 HandInResult PaperView::handIn(int windowWidth)

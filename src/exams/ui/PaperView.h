@@ -1,8 +1,11 @@
 #pragma once
-// The paper of a family-A test window (Tfrm_mkcy, Tfrm_shijuan): the questions
-// of a question bank laid out in document order as one long, vertically
-// scrolling sheet of answer controls — blank boxes over the text, √/× boxes,
-// option groups, linking labels, strike-out words, dictation and free boxes.
+// The paper of a test window: the questions of a question bank laid out in
+// document order as one long, vertically scrolling sheet of answer controls —
+// blank boxes over the text, √/× boxes, option groups, linking labels,
+// strike-out words, dictation and free boxes, listening buttons and passages.
+// Family A (Tfrm_mkcy, Tfrm_shijuan) places blank boxes by fixed cells; family
+// B (the lesson test of books 3 and 5, Tfrm_shijuan2) wraps its texts and
+// measures them.
 // Every answer control is a slot of the paper's AnswerSheet, which judges it
 // as the child works; at hand-in the view places the marks the sheet gives.
 // The windows put their title on the paper and their buttons over it.
@@ -18,6 +21,7 @@
 
 class QLabel;
 class QPainter;
+class SoundChannel;
 struct ShellServices;
 
 class PaperView final : public QScrollArea
@@ -25,9 +29,10 @@ class PaperView final : public QScrollArea
     Q_OBJECT
 
 public:
-    // What differs between the windows that show a family-A paper.
+    // What differs between the windows that show a paper.
     struct Style
     {
+        TypeTable table = TypeTable::A;
         // Tfrm_mkcy numbers its headings (" 1、" + "bt"), green and bold,
         // red under the mouse; a paper file carries its own numbers.
         bool numberedHeadings = true;
@@ -42,10 +47,17 @@ public:
         // Tfrm_mkcy's pictures are in the "rj" folder whatever the edition.
         QString pictureFolder = QStringLiteral("Data\\TestPicture\\rj");
         MarkRules marks;
+        // Family B: where listening files are ("Data\<edition>\TestSound\book<N>")
+        // and the channel the listening buttons play on (WordSoundStream
+        // when there is none).
+        QString listeningFolder;
+        SoundChannel *listening = nullptr;
 
         static Style lessonTest();
         // Tfrm_shijuan's paper: table A types 1 to 16, headings as stored.
         static Style paper(const QString &editionCode);
+        // The lesson test of books 3 and 5 over `paperFolder` ("book" + N).
+        static Style lessonTestB(const QString &editionCode, const QString &paperFolder, SoundChannel *listening);
     };
 
     PaperView(ShellServices &services, const Style &style, QWidget *parent = nullptr);
@@ -85,8 +97,19 @@ private:
     struct Block;
 
     int buildQuestion(const TestQuestion &question, int y);
+    int buildQuestionB(const TestQuestion &question, int y);
     void addHeading(Block &block, bool naturalWidth);
+    void addHeadingB(Block &block);
+    void addListeningButton(Block &block);
+    QSize loadPicture(Block &block);
     void addTextAndPicture(Block &block, bool choice);
+    void addWrappedTextAndPicture(Block &block, bool choice);
+    void addMeasuredBlanks(Block &block, const QStringList &answers);
+    void addMediaOptions(Block &block, int perRow);
+    void addPassage(Block &block);
+    void addReadingB(Block &block);
+    bool isMultipleChoice(const TestQuestion &question) const;
+    void playListening(const QString &path);
     void placePictureBelow(Block &block, int top);
     void addBlanks(Block &block);
     void addChoices(Block &block);

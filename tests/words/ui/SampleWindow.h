@@ -53,8 +53,9 @@ struct SampleWindow
         return QFileInfo::exists(sampleDataRoot() + QStringLiteral("/Data/systxt/Set.ini"));
     }
 
-    // Opens the window and selects 天地人; false when that failed.
-    bool open()
+    // Opens the window on a book and selects its first lesson (book 1: 天地人);
+    // false when that failed.
+    bool open(int bookNumber = 1)
     {
         installFontSubstitutions();
         paths = std::make_unique<DataPaths>(sampleDataRoot());
@@ -68,7 +69,7 @@ struct SampleWindow
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
-        window->gradeChosen(1);
+        window->gradeChosen(bookNumber);
         const QModelIndex book = window->catalogue().index(0, 0);
         window->tv_mulu->setCurrentIndex(window->catalogue().index(0, 0, window->catalogue().index(0, 0, book)));
         return window->state().lessonChars.size() >= 4;

@@ -1,0 +1,71 @@
+#include "exams/ui/TestWindowParts.h"
+
+#include "content/DataPaths.h"
+#include "exams/AnswerSheet.h"
+#include "exams/PaperLayout.h"
+#include "exams/ui/TestButtonIcons.h"
+#include "media/SoundChannel.h"
+#include "platform/ui/ShellServices.h"
+
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kButtonTop = 32;
+constexpr int kButtonHeight = 40;
+
+QPushButton *floatingButton(QWidget *parent, const QString &name, const QString &caption, int width, TestGlyph glyph)
+{
+    auto *button = new QPushButton(TestButtonIcon(glyph), caption, parent);
+    button->setObjectName(name);
+    QFont font(u"微软雅黑"_s);
+    font.setPixelSize(16);
+    button->setFont(font);
+    button->resize(width, kButtonHeight);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+FloatingButtons CreateFloatingButtons(QWidget *window)
+{
+    FloatingButtons buttons;
+    buttons.handIn = floatingButton(window, u"btn_jiaojuan"_s, u"交卷"_s, 93, TestGlyph::HandIn);
+    QPalette palette = buttons.handIn->palette();
+    palette.setColor(QPalette::ButtonText, QColor(128, 0, 0));
+    buttons.handIn->setPalette(palette);
+    buttons.print = floatingButton(window, u"btn_print"_s, u"打印"_s, 84, TestGlyph::Print);
+    buttons.background = floatingButton(window, u"btn_bg"_s, u"背景"_s, 78, TestGlyph::Background);
+    buttons.background->setToolTip(u"点击我，可以更改试卷背景"_s);
+    buttons.pad = floatingButton(window, u"btn_hand"_s, u"手写板"_s, 92, TestGlyph::Pad);
+    buttons.pad->setToolTip(u"打开或关闭手写板"_s);
+    // Shown once the paper stands.
+    buttons.handIn->hide();
+    return buttons;
+}
+
+void PlaceFloatingButtons(QWidget *window, const FloatingButtons &buttons)
+{
+    const QScreen *screen = window->screen();
+    const int screenWidth = screen ? screen->geometry().width() : window->width();
+    const QList<QPushButton *> all = buttons.all();
+    QList<int> widths;
+    for (QPushButton *button : all)
+        widths.append(button->width());
+    const QList<int> lefts = FloatingButtonLefts(window->width(), screenWidth, widths);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        all.at(i)->move(lefts.at(i), kButtonTop);
+        all.at(i)->raise();
+    }
+}
+
+void PlayFeedbackSound(ShellServices &services, int score)
+{
+    SoundChannel &channel = services.wordSound;
+    channel.free();
+    channel.playFile(services.paths.resolve(FeedbackSound(score)));
+}
