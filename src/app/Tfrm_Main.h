@@ -284,9 +284,9 @@ private:
     QPointer<LessonTestWindow> m_lessonTest;
     QPointer<LessonTestWindow> m_lessonTestVariant;
     QPointer<LessonTestWindow> m_mkcy; // the Tfrm_mkcy made by openLessonTest()
-    QPointer<Tfrm_zhuanti_choice> m_topicChooser;
     QPointer<PaperTestWindow> m_paper; // the paper open over the window
     QPointer<LessonTestWindow> m_chineseTest; // its books 3 and 5 counterpart
+    QPointer<Tfrm_zhuanti_choice> m_topicChooser;
     std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
     bool m_startAborted = false;
     bool m_deferModes = false;

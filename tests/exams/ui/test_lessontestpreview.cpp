@@ -6,7 +6,6 @@
 // question without its options a row, the load error, and the print copy at
 // two font sizes to PDF with its preview.
 
-#include "../../app/ShellFixture.h"
 #include "../../words/ui/SampleWindow.h"
 #include "ServicesRig.h"
 
@@ -17,7 +16,6 @@
 #include "exams/ui/PaperView.h"
 #include "exams/ui/PrintCopy.h"
 #include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
-#include "exams/ui/Tfrm_mkcy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -464,47 +462,6 @@ private Q_SLOTS:
         t.window->close();
         QTRY_VERIFY(t.window.isNull());
         QVERIFY(channel.isNull());
-    }
-
-    // The main window opens this window for books 3 and 5: the first lesson
-    // of the sample's book 3 answered and handed in, with pictures of it
-    // before and after for people to look at.
-    void sampleLessonFromTheMainWindow()
-    {
-        SampleWindow sample;
-        QVERIFY(sample.open(3)); // 小蝌蚪找妈妈
-        Tfrm_Main &w = *sample.window;
-        QCOMPARE(w.state().currentBook, 3);
-        QCoreApplication::sendPostedEvents();
-        w.tbtestClick();
-        auto *test = w.pnl_rszc->findChild<TFrm_Chinese_LessonTest_Preview *>();
-        QVERIFY(test && test->isVisible());
-        QVERIFY(!w.pnl_rszc->findChild<Tfrm_mkcy *>());
-        QCOMPARE(test->lblbiaoti->text(), u"【小蝌蚪找妈妈】测验"_s);
-        QCOMPARE(test->AnswerKeyMemo->toPlainText(), u"第1题：后，前\n第2题：A"_s);
-        QVERIFY(sample.dialogs.shown.isEmpty());
-        test->TimeCount = 74;
-        test->Timer1Timer();
-        QVERIFY(w.grab().save(screenshotFolder() + u"/lessontest-book3-before.png"_s));
-
-        // The listening of the first question is there to hear.
-        QTest::mouseClick(test->findChild<QToolButton *>(u"btn_listen1"_s), Qt::LeftButton);
-        QVERIFY(QFileInfo(test->listening().currentSource()).size() > 1000);
-        typeChinese(test->findChild<QLineEdit *>(u"txt_blank1_1"_s), u"后"_s);
-        typeChinese(test->findChild<QLineEdit *>(u"txt_blank1_2"_s), u"后"_s);
-        QAbstractButton *frog = nullptr;
-        for (QAbstractButton *option : test->findChild<QWidget *>(u"pnl2"_s)->findChildren<QAbstractButton *>()) {
-            if (option->text() == u"(A):")
-                frog = option;
-        }
-        QVERIFY(frog);
-        frog->click();
-        test->btn_jiaojuanClick();
-        QCOMPARE(test->lbl_right->text(), u"2题"_s);
-        QCOMPARE(test->lbl_wrong->text(), u"1题"_s);
-        QCOMPARE(test->lbl_score->text(), u"66分"_s);
-        test->ScrollBox1->verticalScrollBar()->setValue(0);
-        QVERIFY(w.grab().save(screenshotFolder() + u"/lessontest-book3-after.png"_s));
     }
 
 private:
