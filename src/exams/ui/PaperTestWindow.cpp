@@ -31,7 +31,6 @@ constexpr int kSeparatorWidth = 8;
 constexpr int kTitleHeight = 89;
 constexpr int kBandHeight = 33;
 constexpr int kFooterHeight = 70;
-constexpr int kResultWidth = 200;
 
 const QColor kDotted(16, 119, 158);
 
@@ -311,7 +310,7 @@ void PaperTestWindow::btn_jiaojuanClick()
     }
     m_handedIn = true;
     Timer1.stop();
-    m_resultWidth = kResultWidth;
+    m_resultWidth = kResultPanelWidth;
     layOutFrame();
     const HandInResult result = ScrollBox1->handIn(width());
     m_score = DeductedScore(result.deducted);

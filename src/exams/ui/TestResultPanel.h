@@ -12,6 +12,9 @@ class QLabel;
 class QPlainTextEdit;
 struct HandInResult;
 
+// Its width once open.
+inline constexpr int kResultPanelWidth = 200;
+
 class TestResultPanel final : public QWidget
 {
     Q_OBJECT
