@@ -319,8 +319,3 @@ QString FeedbackSound(int score)
     return u"DATA\\sndsoft\\test"_s + QString::number(file + 1) + u".mp3"_s;
 }
 
-QString HandInExplanationText()
-{
-    return QStringLiteral("【特别说明】：\r\r1、在交卷判分时，对答案不固定的题目，软件不会扣分。\r\r2、答案不固定题目，会标上“核实”"
-                          "或“请人工给此题判分”。\r\r 　请根据给出的答案和实际答题情况，进行判断，再确定最后得分。");
-}

@@ -167,9 +167,6 @@ std::optional<int> ShareWithChecksScore(int right, int wrong, int needsCheck);
 // The paper windows: 100 minus the deducted points, with no lower bound.
 int DeductedScore(int deducted);
 
-// What every test window but Tfrm_mkcy says after hand-in ("试卷判断说明").
-QString HandInExplanationText();
-
 // The feedback sound of a score: "DATA\sndsoft\test1.mp3" for 100 … test9 for
 // 0 or below.
 QString FeedbackSound(int score);

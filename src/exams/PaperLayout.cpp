@@ -1,5 +1,7 @@
 #include "exams/PaperLayout.h"
 
+#include "exams/QuestionBank.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +137,17 @@ int ChoicePanelWidth(PicturePlace place, int paperWidth, int panelLeft, const QR
         width = paperWidth - panelLeft - 30;
     }
     return std::max(width, textWidth);
+}
+
+bool PictureCentredInWindow(TypeTable table, int type, PicturePlace place, int pictureWidth)
+{
+    const bool a = table == TypeTable::A;
+    const bool single = a ? type == 2 || type == 4 : type == 3;
+    const bool multiple = a ? type == 3 || type == 5 : type == 4 || type == 5;
+    const bool free = a ? type == 11 : type == 9;
+    if (single)
+        return pictureWidth >= 800 && (place == PicturePlace::Top || place == PicturePlace::Bottom);
+    return (multiple || free) && place == PicturePlace::Bottom;
 }
 
 bool SingleChoiceInOneRow(PicturePlace place, const QStringList &options)

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class TypeTable;
+
 // The pixel height of a font of `points` on the 96-dot screen the content was
 // made for (20 points: 27 pixels); the em of a label.
 int EmPixels(int points);
@@ -73,6 +75,12 @@ int ChoicePanelTop(PicturePlace place, bool oneRowType, const QRect &picture, in
 // The width of the options panel of the list types 2 and 3; never narrower
 // than the question text.
 int ChoicePanelWidth(PicturePlace place, int paperWidth, int panelLeft, const QRect &picture, int textWidth);
+
+// Tfrm_shijuan and the family-B windows centre some pictures in the window
+// instead of placing them by "item11": a single or media choice's picture of
+// 800 pixels or wider above or below its text, and a multiple choice's or a
+// free answer's picture below its text.
+bool PictureCentredInWindow(TypeTable table, int type, PicturePlace place, int pictureWidth);
 
 // Type 2 lays its options in one row when the picture is on top and each of
 // A to D (absent ones empty) has fewer than 10 characters.

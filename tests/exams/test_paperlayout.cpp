@@ -2,6 +2,7 @@
 // rule, text and picture places, choice panels and options, linking labels,
 // the dictation and free boxes, the floating buttons and the time text.
 #include "exams/PaperLayout.h"
+#include "exams/QuestionBank.h"
 
 #include <QTest>
 
@@ -210,6 +211,45 @@ private Q_SLOTS:
         QFETCH(QStringList, options);
         QFETCH(bool, oneRow);
         QCOMPARE(SingleChoiceInOneRow(PicturePlace(place), options), oneRow);
+    }
+
+    // Which pictures the paper windows centre in the window: wide ones of a
+    // single choice above or below the text, any of a multiple choice or a
+    // free answer below it; table A and B number these types apart.
+    void centredPictures_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("centred");
+        const int a = int(TypeTable::A);
+        const int b = int(TypeTable::B);
+        const int top = int(PicturePlace::Top);
+        const int bottom = int(PicturePlace::Bottom);
+        const int left = int(PicturePlace::Left);
+        QTest::addRow("A single, 800 on top") << a << 2 << top << 800 << true;
+        QTest::addRow("A single in a row, 900 below") << a << 4 << bottom << 900 << true;
+        QTest::addRow("A single, 799 on top") << a << 2 << top << 799 << false;
+        QTest::addRow("A single, 900 left") << a << 2 << left << 900 << false;
+        QTest::addRow("A multiple, small below") << a << 3 << bottom << 100 << true;
+        QTest::addRow("A multiple, wide on top") << a << 5 << top << 900 << false;
+        QTest::addRow("A free answer below") << a << 11 << bottom << 100 << true;
+        QTest::addRow("A fill-in, wide on top") << a << 1 << top << 900 << false;
+        QTest::addRow("B media choice, 800 below") << b << 3 << bottom << 800 << true;
+        QTest::addRow("B 2 is no choice") << b << 2 << top << 900 << false;
+        QTest::addRow("B multiple below") << b << 4 << bottom << 100 << true;
+        QTest::addRow("B free answer below") << b << 9 << bottom << 100 << true;
+        QTest::addRow("B 11 is no free answer") << b << 11 << bottom << 100 << false;
+    }
+    void centredPictures()
+    {
+        QFETCH(int, table);
+        QFETCH(int, type);
+        QFETCH(int, place);
+        QFETCH(int, width);
+        QFETCH(bool, centred);
+        QCOMPARE(PictureCentredInWindow(TypeTable(table), type, PicturePlace(place), width), centred);
     }
 
     void options()

@@ -2,6 +2,7 @@
 
 #include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
+#include "exams/MeasuredLayout.h"
 #include "exams/PaperFiles.h"
 #include "exams/PaperLayout.h"
 #include "exams/QuestionBank.h"
@@ -282,14 +283,14 @@ void PaperTestWindow::FormShow()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    ScrollBox1->build(*questions, Shape1->y() + 28);
+    m_questions = *questions;
+    ScrollBox1->build(m_questions, Shape1->y() + 28);
     ScrollBox1->setSpaceBelow(kBandHeight + 2 + kFooterHeight);
     pnl_footer->setText(BookName(bookOfFolder(m_paperFolder)) + u"　　"_s + m_paperName
                         + u"　　　　姓名：＿＿＿＿＿＿＿＿　　得分：＿＿＿＿＿"_s);
     for (QWidget *widget : {pnl_bottom, Shape2, static_cast<QWidget *>(pnl_footer)})
         widget->show();
     AnswerKeyMemo->setPlainText(ScrollBox1->answerKeyLines().join(u'\n'));
-    paperBuilt();
     layOutFrame();
     AnswerKeyMemo->setFocus();
     Timer1.start();
@@ -318,13 +319,13 @@ void PaperTestWindow::btn_jiaojuanClick()
     SoundChannel &channel = m_services.wordSound;
     channel.free();
     channel.playFile(m_services.paths.resolve(FeedbackSound(*m_score)));
-    m_services.dialogs.information(this, u"试卷判断说明"_s, HandInExplanationText());
+    m_services.dialogs.information(this, ExplanationCaption(), ExplanationText());
     AnswerKeyMemo->setFocus();
 }
 
 void PaperTestWindow::btn_infoClick()
 {
-    m_services.dialogs.information(this, u"试卷判断说明"_s, PaperRulesText());
+    m_services.dialogs.information(this, ExplanationCaption(), PaperRulesText());
 }
 
 void PaperTestWindow::btn_bgClick()

@@ -31,7 +31,7 @@ public:
 
     // Handed over by the main window before it shows the window.
     void setPaperName(const QString &name);
-    void setPaperFolder(const QString &folder); // "book" + N
+    virtual void setPaperFolder(const QString &folder); // "book" + N
     virtual void setTitleText(const QString &text);
     QString paperName() const { return m_paperName; }
     QString paperFolder() const { return m_paperFolder; }
@@ -73,8 +73,8 @@ protected:
     PaperTestWindow(ShellServices &services, const PaperView::Style &style, const QColor &timeColour,
                     QWidget *parent);
 
-    // What the windows add once the paper stands (the table-B answer list).
-    virtual void paperBuilt() {}
+    // The questions of the paper file, once read.
+    const QList<TestQuestion> &questions() const { return m_questions; }
     // The frame laid out again: the window's size or the result panel changed.
     virtual void frameLaidOut() {}
     int resultWidth() const { return m_resultWidth; }
@@ -97,4 +97,5 @@ private:
     bool m_shown = false;
     bool m_handedIn = false;
     std::optional<int> m_score;
+    QList<TestQuestion> m_questions;
 };

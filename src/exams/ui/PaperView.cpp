@@ -287,6 +287,7 @@ PaperView::Style PaperView::Style::paper(const QString &editionCode)
     style.freeBoxHeight = 300;
     style.freeBoxAcrossPaper = true;
     style.textSizeOffset = -1;
+    style.paperPictures = true;
     style.pictureFolder = u"Data\\TestPicture\\"_s + editionCode;
     style.marks.blankWrongOffset = -8;
     style.marks.freeHasNoKey = false;
@@ -301,6 +302,7 @@ PaperView::Style PaperView::Style::lessonTestB(const QString &editionCode, const
     style.numberedHeadings = false;
     style.highestType = 15;
     style.freeBoxAcrossPaper = true;
+    style.paperPictures = true;
     style.pictureFolder = u"Data\\"_s + editionCode + u"\\TestPicture\\"_s + paperFolder;
     style.listeningFolder = u"Data\\"_s + editionCode + u"\\TestSound\\"_s + paperFolder;
     style.listening = listening;
@@ -334,6 +336,13 @@ PaperView::~PaperView()
 {
     if (m_wheelArea)
         qApp->removeEventFilter(this);
+}
+
+void PaperView::setStyle(const Style &style)
+{
+    Q_ASSERT(!m_built);
+    m_style = style;
+    m_sheet = AnswerSheet(style.table == TypeTable::B);
 }
 
 void PaperView::setPaperColour(const QColor &colour)
@@ -535,7 +544,8 @@ void PaperView::addTextAndPicture(Block &block, bool choice)
     metrics.picture = pictureSize;
     metrics.textHeight = natural.height();
     metrics.choice = choice;
-    const TextAndPicture placed = PlaceTextAndPicture(block.place, metrics);
+    TextAndPicture placed = PlaceTextAndPicture(block.place, metrics);
+    centrePicture(block, placed.picture);
     QSize textSize = natural;
     if (block.place == PicturePlace::Left)
         textSize.setHeight(std::max(natural.height(), pictureSize.height()));
@@ -550,6 +560,15 @@ void PaperView::addTextAndPicture(Block &block, bool choice)
         keep(block.picture, block.pictureRect, block);
         block.picture->show();
     }
+}
+
+void PaperView::centrePicture(const Block &block, QRect &picture) const
+{
+    if (!m_style.paperPictures || !block.picture
+        || !PictureCentredInWindow(m_style.table, block.q.type, block.place, picture.width()))
+        return;
+    const int windowWidth = parentWidget() ? parentWidget()->width() : width();
+    picture.moveLeft(windowWidth / 2 - picture.width() / 2);
 }
 
 void PaperView::placePictureBelow(Block &block, int top)
@@ -716,7 +735,26 @@ void PaperView::addLinking(Block &block)
         sizes.append(QSize(metrics.horizontalAdvance(captions.last()) + 4, metrics.height()));
     }
     const LinkingLayout layout = LayOutLinking(sizes);
-    const QRect panelRect(0, block.headingBottom + 10, m_paper->width() - 20, layout.panelHeight);
+    QRect panelRect(0, block.headingBottom + 10, m_paper->width() - 20, layout.panelHeight);
+    // On a paper the panel takes the place of a question text beside, above
+    // or below the picture.
+    const QSize pictureSize = m_style.paperPictures ? loadPicture(block) : QSize();
+    if (block.picture) {
+        BlockMetrics metrics;
+        metrics.paperWidth = m_paper->width();
+        metrics.twoEm = block.twoEm;
+        metrics.headingBottom = block.headingBottom;
+        metrics.picture = pictureSize;
+        metrics.textHeight = layout.panelHeight;
+        const TextAndPicture placed = PlaceTextAndPicture(block.place, metrics);
+        if (block.place == PicturePlace::Left || block.place == PicturePlace::Right)
+            panelRect = QRect(placed.text, QSize(placed.textWidth, layout.panelHeight));
+        else
+            panelRect.moveTop(placed.text.y());
+        block.pictureRect = placed.picture;
+        keep(block.picture, block.pictureRect, block);
+        block.picture->show();
+    }
 
     AnswerSlot slot;
     slot.kind = SlotKind::Linking;
@@ -1126,12 +1164,7 @@ void PaperView::addWrappedTextAndPicture(Block &block, bool choice)
     placed = PlaceTextAndPicture(block.place, metrics);
     if (block.place == PicturePlace::Left)
         size.setHeight(std::max(size.height(), pictureSize.height()));
-    // A wide picture of a choice above or below its text is centred in the window.
-    if (choice && pictureSize.width() >= 800
-        && (block.place == PicturePlace::Top || block.place == PicturePlace::Bottom)) {
-        const int windowWidth = parentWidget() ? parentWidget()->width() : width();
-        placed.picture.moveLeft(windowWidth / 2 - pictureSize.width() / 2);
-    }
+    centrePicture(block, placed.picture);
     block.textRect = QRect(placed.text, size);
     block.textWidth = textWidth;
     block.wrapped = text;

@@ -44,6 +44,9 @@ public:
         bool freeBoxAcrossPaper = false;
         // Added to the test text size for question texts (a paper: -1).
         int textSizeOffset = 0;
+        // Tfrm_shijuan and family B: some pictures centred in the window, and
+        // a linking question's picture placed beside its panel.
+        bool paperPictures = false;
         // Tfrm_mkcy's pictures are in the "rj" folder whatever the edition.
         QString pictureFolder = QStringLiteral("Data\\TestPicture\\rj");
         MarkRules marks;
@@ -68,6 +71,10 @@ public:
     void setPaperColour(const QColor &colour);
     QColor paperColour() const { return m_colour; }
 
+    // Before the paper is built: another style, and with it the table its
+    // answers are judged by.
+    void setStyle(const Style &style);
+    const Style &style() const { return m_style; }
     // Lays out the questions from `top` down. A paper is built once.
     void build(const QList<TestQuestion> &questions, int top);
     bool isBuilt() const { return m_built; }
@@ -111,6 +118,7 @@ private:
     bool isMultipleChoice(const TestQuestion &question) const;
     void playListening(const QString &path);
     void placePictureBelow(Block &block, int top);
+    void centrePicture(const Block &block, QRect &picture) const;
     void addBlanks(Block &block);
     void addChoices(Block &block);
     void addOneRowChoices(Block &block);

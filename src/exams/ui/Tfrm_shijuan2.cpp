@@ -1,23 +1,23 @@
 #include "exams/ui/Tfrm_shijuan2.h"
 
 #include "catalogue/ProgramState.h"
+#include "exams/ui/PrintCopy.h"
 #include "platform/ui/ShellServices.h"
 
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Table-B papers are laid out by the family-B view; until it serves this
-// window no question of the file is drawn with the table-A rules.
-PaperView::Style tableBStyle(const QString &editionCode)
+// A table-B paper: laid out as the lesson tests of books 3 and 5, listening
+// on WordSoundStream, marked and scored by the paper rules.
+PaperView::Style tableBPaperStyle(const QString &editionCode, const QString &paperFolder)
 {
-    PaperView::Style style = PaperView::Style::paper(editionCode);
-    style.highestType = 0;
+    PaperView::Style style = PaperView::Style::lessonTestB(editionCode, paperFolder, nullptr);
     style.marks.blankWrongOffset = -20;
     return style;
 }
@@ -25,7 +25,9 @@ PaperView::Style tableBStyle(const QString &editionCode)
 } // namespace
 
 Tfrm_shijuan2::Tfrm_shijuan2(ShellServices &services, QWidget *parent)
-    : PaperTestWindow(services, tableBStyle(services.state.editionCode), QColor(255, 0, 0), parent)
+    : PaperTestWindow(services,
+                      tableBPaperStyle(services.state.editionCode, u"book"_s + QString::number(services.state.currentBook)),
+                      QColor(255, 0, 0), parent)
 {
     setObjectName(u"frm_shijuan2"_s);
     lblbiaoti_show = new QLabel(ScrollBox1->paper());
@@ -35,23 +37,17 @@ Tfrm_shijuan2::Tfrm_shijuan2(ShellServices &services, QWidget *parent)
     lblbiaoti_show->setPalette(lblbiaoti->palette());
     lblbiaoti_show->hide();
 
-    pop_print = new QMenu(this);
+    pop_print = CreatePrintFontMenu(this);
     pop_print->setObjectName(u"pop_print"_s);
-    const auto entry = [this](const QString &caption, int size) {
-        QAction *item = pop_print->addAction(caption);
-        // The print size, as the menu's entries carry it.
-        item->setToolTip(QString::number(size));
-        item->setData(size);
-    };
-    entry(u"采用默认字号"_s, 13);
-    pop_print->addSeparator();
-    entry(u"采用较小字号"_s, 11);
-    entry(u"采用小字号"_s, 9);
-    pop_print->addSeparator();
-    entry(u"采用稍大字号"_s, 15);
-    entry(u"采用大字号"_s, 18);
+    connect(pop_print, &QMenu::triggered, this, [this](QAction *action) { printWithFontSize(action->data().toInt()); });
     btn_print->setMenu(pop_print);
     btn_print->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void Tfrm_shijuan2::setPaperFolder(const QString &folder)
+{
+    PaperTestWindow::setPaperFolder(folder);
+    ScrollBox1->setStyle(tableBPaperStyle(services().state.editionCode, folder));
 }
 
 void Tfrm_shijuan2::setTitleText(const QString &text)
@@ -62,9 +58,17 @@ void Tfrm_shijuan2::setTitleText(const QString &text)
     lblbiaoti_show->raise();
 }
 
-void Tfrm_shijuan2::paperBuilt()
+void Tfrm_shijuan2::printWithFontSize(int fontSize)
 {
-    AnswerKeyMemo->setPlainText(AnswerKeyMemo->toPlainText().replace(u'|', u'，'));
+    auto *copy = new PrintCopy(services().paths, ScrollBox1->style().pictureFolder);
+    copy->build(lblbiaoti_show->text(), questions(), fontSize);
+    m_preview = PreviewPrintCopy(this, copy);
+    connect(m_preview, &QObject::destroyed, this, [this] { m_preview = nullptr; });
+}
+
+PrintCopy *Tfrm_shijuan2::printCopy() const
+{
+    return m_preview ? m_preview->findChild<PrintCopy *>() : nullptr;
 }
 
 // The shown title is as wide as the window less 10, and less the result

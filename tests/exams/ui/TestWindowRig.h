@@ -7,6 +7,9 @@
 
 #include "TestHelpers.h"
 
+#include "content/EncodedField.h"
+#include "exams/PaperFiles.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -26,6 +29,17 @@ inline QString dataFile(const QString &relative)
     return sampleDataRoot() + QStringLiteral("/Data/") + relative;
 }
 
+// One question of a paper file: its values encoded as the files have them,
+// its points ("item13") in plain text.
+inline QByteArray PaperQuestionXml(const QString &type, const QString &bt,
+                                   const QList<QPair<QByteArray, QString>> &items, const QByteArray &points)
+{
+    QByteArray xml = "<q ty=\"" + EncodeField(type).toLatin1() + "\" bt=\"" + EncodeField(bt).toLatin1() + "\"";
+    for (const auto &[name, value] : items)
+        xml += " " + name + "=\"" + EncodeField(value).toLatin1() + "\"";
+    return xml + " item13=\"" + points + "\"/>";
+}
+
 template<typename Window>
 struct TestWindowRig
 {
@@ -38,6 +52,16 @@ struct TestWindowRig
         rig.shell.mainWindow.resize(size);
         rig.shell.mainWindow.show();
         window = new Window(rig.services, panel);
+    }
+
+    // A paper window: the paper of a book handed over as the main window
+    // does, then shown.
+    void openPaper(const QString &paper, int book)
+    {
+        window->setPaperName(paper);
+        window->setPaperFolder(PaperFolderName(book));
+        window->setTitleText(PaperTitle(book, paper));
+        window->show();
     }
 
     template<typename T>

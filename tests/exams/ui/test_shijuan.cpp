@@ -44,13 +44,7 @@ struct PaperWindow : TestWindowRig<Tfrm_shijuan>
     {
     }
 
-    void open(const QString &paper, int book = 1)
-    {
-        window->setPaperName(paper);
-        window->setPaperFolder(PaperFolderName(book));
-        window->setTitleText(PaperTitle(book, paper));
-        window->show();
-    }
+    void open(const QString &paper, int book = 1) { openPaper(paper, book); }
 
     QList<QLabel *> marks() const
     {
@@ -63,15 +57,6 @@ const QStringList kFinalKey{
     u"第6题：A"_s,      u"第7题：绿，红"_s, u"第8题：×"_s,      u"第9题：工村"_s, u"第10题：春天"_s,
     u"第11题：喜欢，因为春天很美。"_s,
 };
-
-QByteArray question(const QString &type, const QString &bt, const QList<QPair<QByteArray, QString>> &items,
-                    const QByteArray &points)
-{
-    QByteArray xml = "<q ty=\"" + EncodeField(type).toLatin1() + "\" bt=\"" + EncodeField(bt).toLatin1() + "\"";
-    for (const auto &[name, value] : items)
-        xml += " " + name + "=\"" + EncodeField(value).toLatin1() + "\"";
-    return xml + " item13=\"" + points + "\"/>";
-}
 
 } // namespace
 
@@ -206,10 +191,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeFile(dir.path(), u"Data/rj/ceshi/book1/小测.xml"_s,
                   "<p>"
-                      + question(u"4"_s, u"一、选一选。"_s,
+                      + PaperQuestionXml(u"4"_s, u"一、选一选。"_s,
                                  {{"item1", u"哪个是“天”？"_s}, {"item2", u"天"_s}, {"item3", u"地"_s}, {"item6", u"A"_s}},
                                  points)
-                      + question(u"1"_s, u"二、填一填。"_s, {{"item1", u"（　　）地"_s}, {"item2", u"天"_s}}, points)
+                      + PaperQuestionXml(u"1"_s, u"二、填一填。"_s, {{"item1", u"（　　）地"_s}, {"item2", u"天"_s}}, points)
                       + "</p>");
         writeFile(dir.path(), u"Data/sndsoft/"_s + sound + u".mp3"_s, "not really an mp3");
         PaperWindow t(dir.path());
@@ -322,7 +307,7 @@ private Q_SLOTS:
     {
         Shell shell;
         writeFile(shell.dir.path(), u"Data/rj/ceshi/book9/五上期末.xml"_s,
-                  "<p>" + question(u"14"_s, u"一、基础知识"_s, {}, "") + "</p>");
+                  "<p>" + PaperQuestionXml(u"14"_s, u"一、基础知识"_s, {}, "") + "</p>");
         Tfrm_Main &w = *shell.window;
         w.show();
         shell.chooseGrade(7);
