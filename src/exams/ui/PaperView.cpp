@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBrowser>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -52,6 +54,45 @@ void setTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
 }
+
+// A radio button whose caption wraps inside its width, clickable all over:
+// a long text option of a media choice.
+class WrappedRadioButton final : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+    // Where the caption starts, right of the round indicator.
+    int textLeft() const
+    {
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this)
+            + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    }
+    // The height the caption needs in `width`, at least `least`.
+    int heightFor(int width, int least) const
+    {
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - textLeft()), 100000),
+                                                        Qt::TextWordWrap, text());
+        return std::max(least, bounds.height() + 8);
+    }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        option.rect = QRect(indicator.x(), (height() - indicator.height()) / 2, indicator.width(), indicator.height());
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(textLeft(), 0, 0, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter,
+                         text());
+    }
+};
 
 int bottomOf(const QRect &rect)
 {
@@ -1270,17 +1311,14 @@ void PaperView::addMediaOptions(Block &block, int perRow)
         const QString &option = options.at(i);
         const MediaOptionKind kind = MediaOptionKindOf(option);
         auto *cell = new QWidget(panel);
-        auto *radio = new QRadioButton(cell);
+        QRadioButton *radio = kind == MediaOptionKind::Text ? new WrappedRadioButton(cell) : new QRadioButton(cell);
         radio->setFont(font);
         setTextColour(radio, kGreen);
         radio->setProperty("option", letters.at(i));
         QSize size;
         if (kind == MediaOptionKind::Text) {
             radio->setText(OptionCaption(letters.at(i), option));
-            const int height = std::max(optionHeight, metrics.boundingRect(QRect(0, 0, optionWidth - 30, 10000),
-                                                                           Qt::TextWordWrap, radio->text())
-                                                              .height()
-                                                          + 8);
+            const int height = static_cast<WrappedRadioButton *>(radio)->heightFor(optionWidth, optionHeight);
             size = QSize(optionWidth, height);
             radio->setGeometry(0, 0, optionWidth, height);
         } else if (kind == MediaOptionKind::Picture) {

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QTextBrowser>
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
@@ -37,6 +38,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString kLongOption = u"小猫在院子里的大树下面，眯着眼睛晒太阳，一会儿又跑到花丛里去捉蝴蝶了，玩得可开心啦"_s;
 
 // A unit test of book 3 worth 50 points in all: a section header, two
 // listening blanks of 10, a listening choice of 10, a true-or-false of 5, a
@@ -52,7 +55,7 @@ QByteArray unitPaper()
                            "10")
         + PaperQuestionXml(u"3"_s, u"二、听一听，选一选。"_s,
                            {{"topicsnd", u"p3"_s}, {"item1", u"小猫在哪里？"_s}, {"item2", u"在树上"_s},
-                            {"item3", u"在床下"_s}, {"item6", u"B"_s}, {"item7", u"2"_s}},
+                            {"item3", u"在床下"_s}, {"item4", kLongOption}, {"item6", u"B"_s}, {"item7", u"2"_s}},
                            "10")
         + PaperQuestionXml(u"8"_s, u"三、判断对错。"_s, {{"item1", u"“春”字有九画。(     )"_s}, {"item2", u"√"_s}}, "5")
         + PaperQuestionXml(u"6"_s, u"四、连一连。"_s,
@@ -121,6 +124,22 @@ private Q_SLOTS:
         typeChinese(t.find<QLineEdit>(u"txt_blank2_1"_s), u"花"_s);
         QLineEdit *wrongBox = t.find<QLineEdit>(u"txt_blank2_2"_s);
         typeChinese(wrongBox, u"树"_s); // -10
+        // A long text option wraps, and a click on its last line chooses it.
+        QAbstractButton *shortOption = t.option(3, u"(A):在树上"_s);
+        QAbstractButton *longOption = t.option(3, u"(C):"_s + kLongOption);
+        QVERIFY(longOption->height() >= 2 * shortOption->height() - 10);
+        QCOMPARE(longOption->width(), shortOption->width());
+        const QImage drawn = longOption->grab().toImage();
+        int lowGreen = 0; // green caption pixels in the lowest quarter: the second line
+        for (int y = drawn.height() * 3 / 4; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                lowGreen += pixel.green() > pixel.red() + 60 && pixel.green() > pixel.blue() + 60;
+            }
+        }
+        QVERIFY(lowGreen > 20);
+        t.click(longOption, QPoint(longOption->width() / 2, longOption->height() - 8));
+        QVERIFY(longOption->isChecked());
         t.choose(3, u"(B):在床下"_s);
         auto *trueFalse = t.find<QComboBox>(u"txt_blank4_1"_s);
         QTest::keyClick(trueFalse, Qt::Key_Down);
