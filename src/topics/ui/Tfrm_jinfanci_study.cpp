@@ -3,8 +3,8 @@
 #include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
 #include "exams/AnswerSheet.h"
+#include "exams/ui/PaperPrinting.h"
 #include "exams/ui/PaperView.h"
-#include "exams/ui/Tfrm_mkcy.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShellServices.h"
@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -438,21 +437,10 @@ int Tfrm_jinfanci_study::paintPaper(QPainter &painter, const QRectF &page, const
 void Tfrm_jinfanci_study::btnprintClick()
 {
     ScrollBox1->verticalScrollBar()->setValue(0);
-    auto *printer = new QPrinter(QPrinter::HighResolution);
-    Tfrm_mkcy::setUpPrinter(*printer);
-    m_preview = new QPrintPreviewDialog(printer, this);
-    m_preview->setAttribute(Qt::WA_DeleteOnClose);
-    m_preview->setWindowTitle(u"打印预览"_s);
-    connect(m_preview, &QObject::destroyed, this, [this, printer] {
-        delete printer;
-        m_preview = nullptr;
-    });
-    connect(m_preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
-        QPainter painter(target);
-        const QRectF page(QPointF(0, 0), target->pageRect(QPrinter::DevicePixel).size());
-        paintPaper(painter, page, [target] { return target->newPage(); });
-    });
-    m_preview->open();
+    m_preview = OpenPrintPreview(this, u"打印预览"_s, u"晨读乐园"_s,
+                                 [this](QPainter &painter, const QRectF &page, const std::function<bool()> &newPage) {
+                                     return paintPaper(painter, page, newPage);
+                                 });
 }
 
 void Tfrm_jinfanci_study::setPaperColour(const QColor &colour)

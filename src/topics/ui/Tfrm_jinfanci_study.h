@@ -9,6 +9,8 @@
 #include "topics/PairExercise.h"
 
 #include <QColor>
+#include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QWidget>
 
 #include <optional>
@@ -17,7 +19,6 @@ class QButtonGroup;
 class QLabel;
 class QPainter;
 class QPlainTextEdit;
-class QPrintPreviewDialog;
 class QPushButton;
 class QRadioButton;
 class QRandomGenerator;
@@ -119,5 +120,5 @@ private:
     std::optional<int> m_score;
     QRandomGenerator *m_random = nullptr;
     QButtonGroup *m_counts = nullptr;
-    QPrintPreviewDialog *m_preview = nullptr;
+    QPointer<QPrintPreviewDialog> m_preview;
 };
