@@ -6,6 +6,7 @@
 #include "exams/PaperFiles.h"
 #include "exams/PaperLayout.h"
 #include "exams/QuestionBank.h"
+#include "exams/ui/PaperTitle.h"
 #include "exams/ui/TestButtonIcons.h"
 #include "exams/ui/TestResultPanel.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
@@ -33,8 +34,6 @@ constexpr int kTitleHeight = 89;
 constexpr int kBandHeight = 33;
 constexpr int kFooterHeight = 70;
 
-const QColor kDotted(16, 119, 158);
-
 // The toolbar's face: a gradient from top to bottom.
 class GradientBar final : public QWidget
 {
@@ -53,21 +52,6 @@ protected:
         painter.setPen(QColor(150, 160, 190));
         for (int x : std::as_const(separators))
             painter.drawLine(x, 6, x, height() - 7);
-    }
-};
-
-// A dotted line across the paper.
-class DottedLine final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(kDotted, 1, Qt::DotLine));
-        painter.drawLine(0, 0, width(), 0);
     }
 };
 
@@ -175,15 +159,8 @@ void PaperTestWindow::createPaper()
 {
     QWidget *paper = ScrollBox1->paper();
     paper->installEventFilter(this);
-    lblbiaoti = new QLabel(paper);
-    lblbiaoti->setObjectName(u"lblbiaoti"_s);
-    lblbiaoti->setAlignment(Qt::AlignCenter);
-    QFont title(u"微软雅黑"_s);
-    title.setPixelSize(37);
-    lblbiaoti->setFont(title);
+    lblbiaoti = CreatePaperTitle(paper);
     QPalette black = lblbiaoti->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lblbiaoti->setPalette(black);
     Shape1 = new DottedLine(paper);
     Shape1->setObjectName(u"Shape1"_s);
     pnl_bottom = new QWidget(paper);

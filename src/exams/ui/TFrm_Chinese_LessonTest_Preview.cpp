@@ -4,6 +4,7 @@
 #include "content/XmlDocuments.h"
 #include "exams/MeasuredLayout.h"
 #include "exams/PaperLayout.h"
+#include "exams/ui/PaperTitle.h"
 #include "exams/ui/PaperView.h"
 #include "exams/ui/PrintCopy.h"
 #include "exams/ui/TestResultPanel.h"
@@ -29,20 +30,6 @@ constexpr int kLineHeight = 3;
 constexpr int kFirstQuestionGap = 28;
 
 // A dotted line across the paper under the title.
-class DottedLine final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(QColor(16, 119, 158), 1, Qt::DotLine));
-        painter.drawLine(0, height() / 2, width(), height() / 2);
-    }
-};
-
 } // namespace
 
 TFrm_Chinese_LessonTest_Preview::TFrm_Chinese_LessonTest_Preview(ShellServices &services, QWidget *parent)
@@ -69,15 +56,7 @@ TFrm_Chinese_LessonTest_Preview::~TFrm_Chinese_LessonTest_Preview()
 void TFrm_Chinese_LessonTest_Preview::createPaper()
 {
     // The paper is made when the window shows: its style names the book's folders.
-    lblbiaoti = new QLabel(this);
-    lblbiaoti->setObjectName(u"lblbiaoti"_s);
-    lblbiaoti->setAlignment(Qt::AlignCenter);
-    QFont font(u"微软雅黑"_s);
-    font.setPixelSize(37);
-    lblbiaoti->setFont(font);
-    QPalette palette = lblbiaoti->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    lblbiaoti->setPalette(palette);
+    lblbiaoti = CreatePaperTitle(this);
     shpline = new DottedLine(this);
     shpline->setObjectName(u"shpline"_s);
 }
