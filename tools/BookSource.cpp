@@ -364,20 +364,26 @@ private:
         std::optional<CompiledQuestion> compiled = CompileQuestion(source, error, UsesSecondTypeTable(m_book.number));
         if (!compiled)
             fail(error.line, error.message);
+        // Listening files are named after the question: in a lesson's test
+        // after its element (c1s2_3.mp3), in a paper after the paper and the
+        // question's place in it (期末测试_3.mp3); sound options add their
+        // letter (c1s2_3_B.mp3).
+        QList<CompiledQuestion> *questions = nullptr;
+        QString name;
         if (m_papers) {
-            m_book.papers.last().questions.append(*compiled);
-            return;
+            questions = &m_book.papers.last().questions;
+            name = m_book.papers.last().name;
+        } else {
+            LessonSource &lesson = m_book.units.last().lessons.last();
+            questions = &lesson.questions;
+            name = u"c"_s + QString::number(m_book.units.last().number) + u's' + QString::number(lesson.number);
         }
-        // Listening files are named after the question's element: c1s2_3.mp3,
-        // and its sound options c1s2_3_B.mp3.
-        LessonSource &lesson = m_book.units.last().lessons.last();
-        const QString name = u"c"_s + QString::number(m_book.units.last().number) + u's' + QString::number(lesson.number)
-            + u'_' + QString::number(lesson.questions.size() + 1);
+        name += u'_' + QString::number(questions->size() + 1);
         if (!compiled->listeningSpeech.isEmpty())
             compiled->topicsnd = name;
         for (const auto &[index, speech] : std::as_const(compiled->optionSounds))
             compiled->items[static_cast<std::size_t>(2 + index)] = name + u'_' + QChar(u'A' + index) + u".mp3"_s;
-        lesson.questions.append(*compiled);
+        questions->append(*compiled);
     }
 
     void paragraph(const QString &value, int line)

@@ -64,7 +64,7 @@ public:
         q.line = s.line;
         q.type = s.type;
         if (s.type < 1 || s.type > kLastTypeB)
-            fail(s.line, u"题型只能是 1 到 %1（二、三年级上册的每课测试题型）"_s.arg(kLastTypeB));
+            fail(s.line, u"题型只能是 1 到 %1（二、三年级上册的题型）"_s.arg(kLastTypeB));
         q.bt = s.heading;
         q.secondTable = true;
         // "topicsnd" names the listening file here: the heading reads itself as heading + .mp3.
@@ -122,6 +122,7 @@ public:
             filledPassage();
             break;
         }
+        points();
         return q;
     }
 
@@ -207,7 +208,7 @@ public:
                     fail(s.optionsLine,
                          u"没有叫“%1”的图片，可用的有：%2"_s.arg(name, TestPictureNames().join(u"、"_s)));
                 q.optionPictures.append({index, name});
-                option = name + u".png"_s;
+                option = TestPictureFile(name, QSize(kOptionPictureSize, kOptionPictureSize));
             } else if (option.startsWith(u"听:") || option.startsWith(u"听：")) {
                 const QString speech = option.mid(2).trimmed();
                 if (speech.isEmpty())
@@ -377,16 +378,33 @@ private:
         const auto place = places.constFind(parts.at(1));
         if (place == places.constEnd())
             fail(s.pictureLine, u"图片的位置只能是 左、右、上、下，不是“%1”"_s.arg(parts.at(1)));
-        q.pictureSize = 140;
-        if (parts.size() == 3) {
-            bool ok = false;
-            q.pictureSize = parts.at(2).toInt(&ok);
-            if (!ok || q.pictureSize < 100 || q.pictureSize > 300)
-                fail(s.pictureLine, u"图片的大小“%1”不是 100 到 300 之间的数"_s.arg(parts.at(2)));
-        }
+        q.pictureSize = QSize(kDefaultPictureSize, kDefaultPictureSize);
+        if (parts.size() == 3)
+            q.pictureSize = pictureSize(parts.at(2), *place);
         q.pictureArt = parts.at(0);
         q.item11 = *place;
-        q.item12 = parts.at(0) + u".png"_s;
+        q.item12 = TestPictureFile(parts.at(0), q.pictureSize);
+    }
+
+    // "120" a square of 100 to 300 pixels; "800x160" a wide picture above or
+    // below the text, 301 to 1000 pixels wide and 100 to 300 high.
+    QSize pictureSize(const QString &written, const QString &place) const
+    {
+        static const QRegularExpression wide(u"^(\\d+)\\s*[xX×]\\s*(\\d+)$"_s);
+        const QRegularExpressionMatch match = wide.match(written);
+        if (!match.hasMatch()) {
+            bool ok = false;
+            const int size = written.toInt(&ok);
+            if (!ok || size < 100 || size > 300)
+                fail(s.pictureLine, u"图片的大小“%1”不是 100 到 300 之间的数（宽图写成 宽x高，如 800x160）"_s.arg(written));
+            return {size, size};
+        }
+        const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+        if (size.width() <= 300 || size.width() > 1000 || size.height() < 100 || size.height() > 300)
+            fail(s.pictureLine, u"宽图“%1”要宽 301 到 1000、高 100 到 300"_s.arg(written));
+        if (place != u"top"_s && place != u"bottom"_s)
+            fail(s.pictureLine, u"宽图只能放在题目的上面或下面"_s);
+        return size;
     }
 
     QStringList answers(int count) const
@@ -468,11 +486,13 @@ private:
     }
 
     // A paper question's points: a whole number for every question that can
-    // be answered, none for reading material and section titles, and none
-    // at all in a per-lesson test.
+    // be answered, none for what is only read (reading material, section
+    // titles, the second table's passages), and none at all in a per-lesson test.
     void points()
     {
-        const bool scored = s.type != 12 && s.type != 14;
+        static const QSet<int> unscoredA{12, 14};
+        static const QSet<int> unscoredB{10, 13, 14, 15};
+        const bool scored = !(q.secondTable ? unscoredB : unscoredA).contains(s.type);
         if (!s.paper || !scored) {
             if (s.pointsLine != 0)
                 fail(s.pointsLine, s.paper ? u"题型 %1 不计分，不写“分值：”"_s.arg(s.type)
@@ -494,14 +514,32 @@ private:
     // never costs anything.
     int deductedSlots() const
     {
+        const int blanks = static_cast<int>(splitBars(s.answer).size());
+        const int pairs = static_cast<int>(q.items[8].size());
+        if (q.secondTable) {
+            switch (s.type) {
+            case 1:
+            case 2:
+            case 8:
+                return blanks;
+            case 7:
+                return pairs;
+            case 9:
+            case 11:
+            case 12:
+                return 0;
+            default:
+                return 1;
+            }
+        }
         switch (s.type) {
         case 1:
         case 9:
         case 10:
         case 13:
-            return static_cast<int>(splitBars(s.answer).size());
+            return blanks;
         case 7:
-            return static_cast<int>(q.items[8].size());
+            return pairs;
         case 11:
         case 15:
         case 16:
@@ -675,6 +713,15 @@ private:
 };
 
 } // namespace
+
+QString TestPictureFile(const QString &name, QSize size)
+{
+    if (size == QSize(kDefaultPictureSize, kDefaultPictureSize))
+        return name + u".png"_s;
+    const QString width = QString::number(size.width());
+    return name + u'_' + (size.width() == size.height() ? width : width + u'x' + QString::number(size.height()))
+        + u".png"_s;
+}
 
 QString CompiledQuestion::headingSound() const
 {

@@ -6,6 +6,7 @@
 // construction. Books 3 and 5 number their types by the second table (1 to
 // 15: measured blanks, listening, media options, passages).
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +49,7 @@ struct CompiledQuestion
     QString item11;                // left, right, top, bottom
     QString item12;                // the picture's file name
     QString pictureArt;            // the name of the drawing in the picture list
-    int pictureSize = 0;           // its width and height in pixels
+    QSize pictureSize;             // in pixels; a wide one repeats its drawing
     QString item13;                // a paper question's points, plain text
     int deductible = 0;            // the most its wrong answers take off a paper
 
@@ -87,6 +88,11 @@ inline bool UsesSecondTypeTable(int book)
 }
 // The size of the pictures of media options.
 inline constexpr int kOptionPictureSize = 100;
+inline constexpr int kDefaultPictureSize = 140;
+// The file of a drawn picture: its name, and its size unless it has the
+// usual 140 pixels (苹果.png, 苹果_100.png, 鸭子_800x160.png), so that one
+// folder holds a drawing at several sizes.
+QString TestPictureFile(const QString &name, QSize size);
 
 // The blanks of a fill-in text: teachers write "（）" or "（  ）" (or with
 // half-width brackets); each is written as "（", ideographic spaces for its

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -124,35 +125,44 @@ QStringList TestPictureNames()
     return names;
 }
 
-QByteArray DrawTestPicture(const QString &name, int size, bool *usedFallback)
+QByteArray DrawTestPicture(const QString &name, QSize size, bool *usedFallback)
 {
     const std::optional<QString> emoji = TestPictureArt(name);
-    QImage image = transparentImage(size, size);
+    QImage image = transparentImage(size.width(), size.height());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool fallback = !emoji || !hasEmojiFont();
     if (usedFallback)
         *usedFallback = fallback;
-    if (fallback) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 226, 150));
-        painter.drawRoundedRect(QRectF(4, 4, size - 8, size - 8), size / 8.0, size / 8.0);
-        painter.setPen(QColor(120, 60, 0));
-        painter.setFont(textFont(std::max(14, size / 4)));
-        painter.drawText(image.rect(), Qt::AlignCenter, name);
-    } else {
+    QImage glyph;
+    if (!fallback) {
         // The emoji font is a bitmap font: draw it at its own size and scale
         // the glyph to the picture.
-        QImage glyph = transparentImage(160, 160);
+        glyph = transparentImage(160, 160);
         QPainter glyphPainter(&glyph);
         QFont font(kEmojiFamily);
         font.setPixelSize(109);
         glyphPainter.setFont(font);
         glyphPainter.drawText(glyph.rect(), Qt::AlignCenter, *emoji);
-        glyphPainter.end();
-        const int margin = size / 16;
-        painter.drawImage(QRect(margin, margin, size - 2 * margin, size - 2 * margin), glyph);
+    }
+    // A square tile for every height's worth of width, spread evenly.
+    const int tile = std::min(size.width(), size.height());
+    const int count = size.width() / tile;
+    const int gap = (size.width() - count * tile) / count;
+    for (int i = 0; i < count; ++i) {
+        const QRect square(gap / 2 + i * (tile + gap), (size.height() - tile) / 2, tile, tile);
+        if (fallback) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 226, 150));
+            painter.drawRoundedRect(QRectF(square).adjusted(4, 4, -4, -4), tile / 8.0, tile / 8.0);
+            painter.setPen(QColor(120, 60, 0));
+            painter.setFont(textFont(std::max(14, tile / 4)));
+            painter.drawText(square, Qt::AlignCenter, name);
+        } else {
+            const int margin = tile / 16;
+            painter.drawImage(square.adjusted(margin, margin, -margin, -margin), glyph);
+        }
     }
     painter.end();
     return pngBytes(image);

@@ -5,6 +5,7 @@
 // QGuiApplication.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +15,11 @@
 std::optional<QString> TestPictureArt(const QString &name);
 QStringList TestPictureNames();
 
-// A PNG of `size` × `size` pixels with the picture in it on a transparent
-// ground. Without the emoji font the picture is a coloured card with the name
-// on it, and `usedFallback` says so.
-QByteArray DrawTestPicture(const QString &name, int size, bool *usedFallback = nullptr);
+// A PNG of `size` with the picture in it on a transparent ground; a wide one
+// shows the picture once for every height's worth of its width (800 × 160:
+// five times). Without the emoji font the picture is a coloured card with
+// the name on it, and `usedFallback` says so.
+QByteArray DrawTestPicture(const QString &name, QSize size, bool *usedFallback = nullptr);
 
 // The mark pictures by file name (dui.png, cuo.png, dsmall.png, csmall.png,
 // hssmall.png, hslarge.png, nokey.png) as PNG.

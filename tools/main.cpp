@@ -733,13 +733,17 @@ private:
         return question.listeningWord.isEmpty() || addWordSound(question.listeningWord, place, context, error);
     }
 
+    // Books 3 and 5 keep their pictures by book, media options included.
+    static QString testPictureFolder(int book)
+    {
+        return UsesSecondTypeTable(book) ? u"Data/" + kEdition + u"/TestPicture/book" + QString::number(book) + u'/'
+                                         : QStringLiteral("Data/TestPicture/rj/");
+    }
+
     bool writeTestPictures(const BookSource &book, QString &error)
     {
         bool ok = true;
-        // Books 3 and 5 keep their pictures by book, media options included.
-        const QString folder = UsesSecondTypeTable(book.number)
-                                   ? u"Data/" + kEdition + u"/TestPicture/book" + QString::number(book.number) + u'/'
-                                   : QStringLiteral("Data/TestPicture/rj/");
+        const QString folder = testPictureFolder(book.number);
         forEachLesson(book, [&](const UnitSource &, const LessonSource &lesson, const QByteArray &) {
             ok = ok && writeQuestionPictures(lesson.questions, folder, error);
         });
@@ -750,11 +754,12 @@ private:
     bool writeQuestionPictures(const QList<CompiledQuestion> &questions, const QString &folder, QString &error)
     {
         for (const CompiledQuestion &question : questions) {
-            QList<std::tuple<QString, QString, int>> pictures; // file, art, size
+            QList<std::tuple<QString, QString, QSize>> pictures; // file, art, size
             if (!question.pictureArt.isEmpty())
                 pictures.append({question.item12, question.pictureArt, question.pictureSize});
             for (const auto &[index, art] : question.optionPictures)
-                pictures.append({question.items[static_cast<std::size_t>(2 + index)], art, kOptionPictureSize});
+                pictures.append({question.items[static_cast<std::size_t>(2 + index)], art,
+                                 QSize(kOptionPictureSize, kOptionPictureSize)});
             for (auto [file, art, size] : pictures) {
                 file.replace(QChar(0x0261), u'g');
                 bool fallback = false;
@@ -772,14 +777,17 @@ private:
         return true;
     }
 
-    // The headings of the first grades' papers read themselves aloud, and a
-    // dictation speaks its word; read with the book's own readings.
+    // The headings of the first grades' papers read themselves aloud (books
+    // 3 and 5: as their lessons' tests do), a dictation speaks its word, and
+    // books 3 and 5 speak their listening files; read with the book's own
+    // readings.
     bool addPaperSounds(const BookSource &papers, QString &error)
     {
         const auto book = m_books.find(papers.number);
         m_readings = book != m_books.end() ? readingTable(book->second) : readingTable(papers);
+        const bool headings = papers.number < kFirstSilentHeadingBook || UsesSecondTypeTable(papers.number);
         for (const PaperSource &paper : papers.papers) {
-            if (!addQuestionSounds(papers, paper.questions, {}, error, papers.number < kFirstSilentHeadingBook))
+            if (!addQuestionSounds(papers, paper.questions, {}, error, headings))
                 return false;
         }
         return true;
@@ -803,7 +811,8 @@ private:
             m_questionCount += static_cast<int>(paper.questions.size());
             const QString file = u"Data/" + kEdition + u"/ceshi/book" + QString::number(papers.number) + u'/'
                 + paper.name + u".xml";
-            if (!m_writer.write(file, paperXml(paper), error) || !writeQuestionPictures(paper.questions, QStringLiteral("Data/TestPicture/rj/"), error))
+            if (!m_writer.write(file, paperXml(paper), error)
+                || !writeQuestionPictures(paper.questions, testPictureFolder(papers.number), error))
                 return false;
         }
         return true;

@@ -3,6 +3,7 @@
 // a good source compiles to the same bytes every time.
 
 #include "content/ContentReaders.h"
+#include "exams/MeasuredLayout.h"
 #include "exams/QuestionBank.h"
 
 #include "TestHelpers.h"
@@ -191,6 +192,8 @@ private Q_SLOTS:
             << second + u"题型 14：读。\n题目：春天来了。\n答案：秋天\n"_s << 6 << u"秋天"_s;
         QTest::addRow("second table: heading sound of its own")
             << second + u"题型 13：读。\n声音：kan.mp3\n"_s << 5 << u"声音"_s;
+        QTest::addRow("second table: points in a lesson's test")
+            << second + u"题型 9：说。\n题目：你喜欢什么？\n分值：5\n"_s << 6 << u"每课测验不计分"_s;
         QTest::addRow("listening in the first table")
             << kHeader + u"题型 1：填。\n题目：（）\n答案：天\n听力：内容 | 天。\n"_s << 7 << u"听力"_s;
 
@@ -343,6 +346,42 @@ private Q_SLOTS:
             << head + u"题型 13：填。\n题目：__和__\n答案：天\n分值：2\n"_s << 5 << u"2 个"_s;
         QTest::addRow("low-line blank without low lines")
             << head + u"题型 16：填。\n题目：（）\n答案：天\n分值：2\n"_s << 4 << u"横线"_s;
+        QTest::addRow("wide picture beside the text")
+            << head + u"题型 2：选。\n题目：哪个？\n选项：天 | 地\n答案：A\n图片：鸭子 | 左 | 800x160\n分值：5\n"_s << 7
+            << u"上面或下面"_s;
+        QTest::addRow("wide picture too wide")
+            << head + u"题型 2：选。\n题目：哪个？\n选项：天 | 地\n答案：A\n图片：鸭子 | 上 | 1200x160\n分值：5\n"_s << 7
+            << u"1200x160"_s;
+
+        // Books 3 and 5: the second table, where what is only read has no
+        // points and everything that can be answered has them.
+        const QString second = u"册 3：二年级上册\n试卷：期末测试\n"_s; // lines 1 and 2
+        const QList<std::pair<const char *, QString>> unscored{
+            {"reading", u"题型 10：春天\n题目：春天来了。\n"_s},
+            {"section header", u"题型 13：一、基础\n题目：认真作答。\n"_s},
+            {"underlined passage", u"题型 14：读。\n题目：春天来了。\n答案：春天\n"_s},
+            {"filled passage", u"题型 15：读。\n题目：小河（）地流。\n答案：哗哗\n"_s},
+        };
+        for (const auto &[kind, question] : unscored) {
+            QTest::addRow("second table: points on a %s", kind)
+                << second + question + u"分值：5\n"_s << 3 + static_cast<int>(question.count(u'\n')) << u"不计分"_s;
+        }
+        const QList<std::pair<const char *, QString>> scored{
+            {"open answer", u"题型 9：说。\n题目：你喜欢什么？\n"_s},
+            {"blank checked by hand", u"题型 12：写。\n题目：﹏﹏\n答案：天\n"_s},
+            {"media choice", u"题型 3：选。\n听力：哪个是天？\n题目：哪个？\n选项：天 | 图:太阳\n答案：A\n每行：2\n"_s},
+            {"strike-out", u"题型 7：划。\n题目：我[在/再]家。\n答案：2\n"_s},
+        };
+        for (const auto &[kind, question] : scored)
+            QTest::addRow("second table: %s without points", kind) << second + question << 3 << u"分值"_s;
+        QTest::addRow("second table: type outside")
+            << second + u"题型 16：填。\n题目：__\n答案：天\n分值：2\n"_s << 3 << u"1 到 15"_s;
+        QTest::addRow("second table: fewer answers than wavy lines")
+            << second + u"题型 2：写。\n题目：﹏﹏和﹏﹏\n答案：天\n分值：2\n"_s << 5 << u"2 个填空，答案却有 1 个"_s;
+        QTest::addRow("second table: more answers than brackets")
+            << second + u"题型 8：判断。\n题目：对吗？（）\n答案：√ | ×\n分值：2\n"_s << 5 << u"1 个填空，答案却有 2 个"_s;
+        QTest::addRow("second table: points that are no number")
+            << second + u"题型 5：选。\n题目：哪些？\n选项：天 | 地\n答案：AB\n分值：5.5\n"_s << 7 << u"“5.5”"_s;
     }
     void paperMistakeStopsWithFileAndLine()
     {
@@ -401,6 +440,89 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(data + u"rj/sound/1. 填一填。.mp3"_s));
         QVERIFY(!QImage(data + u"TestPicture/rj/小鸟.png"_s).isNull());
         QVERIFY(QFileInfo::exists(data + u"rj/ceshi/book9/期末测试.xml"_s));
+    }
+
+    // Books 3 and 5 write their papers with the second table: the points
+    // plain, what each paper can take off counted by that table's rules, the
+    // listening files and sound options named after the paper and the
+    // question, pictures in the book's folder, named by their size.
+    void writesTheSecondTablePapers()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.path(), u"sources/book1.txt"_s, kHeader.toUtf8());
+        const QString source = u"册 3：二年级上册\n试卷：第1单元测试\n"
+                               "题型 13：一、基础\n题目：认真作答。\n"
+                               // 2 blanks × 3
+                               "题型 1：1. 听一听，填一填。\n听力：内容 | 天在上，地在下。\n题目：(  )在上，（）在下。\n"
+                               "答案：天 | 地\n分值：3\n"
+                               // once: 5
+                               "题型 3：2. 听一听，选一选。\n听力：哪个是红的？\n题目：选一选。\n"
+                               "选项：图:苹果 | 梨 | 听:西瓜\n答案：A\n每行：3\n图片：鸭子 | 上 | 800x160\n分值：5\n"
+                               // 2 pairs × 4
+                               "题型 7：3. 划一划。\n题目：我[在/再]家[里/理]。\n答案：24\n分值：4\n"
+                               // 3 boxes × 2
+                               "题型 8：4. 判断。\n题目：天是蓝的。（）地是红的。（）水是绿的。（）\n答案：√ | × | ×\n分值：2\n"
+                               // checked by hand: nothing
+                               "题型 11：5. 填一填。\n题目：（）\n答案：天\n分值：5\n"
+                               // once: 10
+                               "题型 6：6. 连一连。\n选项：天 | 地 | 上 | 下\n答案：14 23\n图片：太阳 | 右 | 100\n分值：10\n"
+                               // free: nothing
+                               "题型 9：7. 说一说。\n题目：你喜欢什么？\n分值：10\n"
+                               "题型 10：读一读\n题目：春天来了。\n图片：小草 | 左\n"
+                               "题型 15：8. 读一读。\n题目：小河（）地流。\n答案：哗哗\n"
+                               // once: 7
+                               "题型 5：9. 选一选。\n题目：哪些？\n选项：天 | 地 | 人\n答案：AC\n分值：7\n"
+                               // 2 blanks × 1
+                               "题型 2：10. 写词语。\n听力：词语 | 天地\n题目：﹏﹏ ﹏﹏\n答案：天 | 地\n分值：1\n"
+                               "试卷：期末测试\n"
+                               "题型 4：1. 选一选。\n题目：哪些？\n选项：天 | 地\n答案：AB\n分值：20\n"
+                               "题型 1：2. 听一听。\n听力：听一听 | 天亮了。\n题目：（）亮了。\n答案：天\n分值：20\n"_s;
+        writeFile(dir.path(), u"sources/ceshi3.txt"_s, source.toUtf8());
+        const Run run = runCompiler({dir.path() + u"/sources"_s, dir.path() + u"/out"_s});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(u"第 3 册试卷“第1单元测试”：12 道题，共 44 分"_s), qPrintable(run.output));
+        QVERIFY2(run.output.contains(u"第 3 册试卷“期末测试”：2 道题，共 40 分"_s), qPrintable(run.output));
+        const QString data = dir.path() + u"/out/Data/"_s;
+        const QString sounds = data + u"rj/TestSound/book3/"_s;
+        const QString pictures = data + u"rj/TestPicture/book3/"_s;
+        DocumentCache cache;
+        const auto paper = ReadQuestionFile(cache, data + u"rj/ceshi/book3/第1单元测试.xml"_s, {});
+        QVERIFY(paper);
+        QCOMPARE(paper->size(), 12);
+        QList<int> points;
+        for (const TestQuestion &q : *paper)
+            points.append(q.item13.isEmpty() ? -1 : q.points());
+        QCOMPARE(points, (QList<int>{-1, 3, 5, 4, 2, 5, 10, 10, -1, -1, 7, 1}));
+        QVERIFY(readFile(data + u"rj/ceshi/book3/第1单元测试.xml"_s).contains("item13=\"10\""));
+
+        const TestQuestion &fill = paper->at(1);
+        QCOMPARE(fill.topicsnd, u"第1单元测试_2"_s);
+        QCOMPARE(fill.sndType, u"内容"_s);
+        QCOMPARE(MatchedAnswers(fill.item(1), BlankMarkerOf(1), fill.item(2)), std::optional(QStringList{u"天"_s, u"地"_s}));
+        const TestQuestion &media = paper->at(2);
+        QCOMPARE(media.topicsnd, u"第1单元测试_3"_s);
+        QCOMPARE(media.item(2), u"苹果_100.png"_s);
+        QCOMPARE(media.item(4), u"第1单元测试_3_C.mp3"_s);
+        QCOMPARE(media.item12, u"鸭子_800x160.png"_s);
+        QCOMPARE(media.item11, u"top"_s);
+        QCOMPARE(QImage(pictures + u"鸭子_800x160.png"_s).size(), QSize(800, 160));
+        QCOMPARE(QImage(pictures + u"苹果_100.png"_s).size(), QSize(100, 100));
+        QCOMPARE(QImage(pictures + u"太阳_100.png"_s).size(), QSize(100, 100));
+        QCOMPARE(QImage(pictures + u"小草.png"_s).size(), QSize(140, 140));
+        QVERIFY(!QFileInfo::exists(data + u"TestPicture/rj/小草.png"_s));
+        const TestQuestion &word = paper->at(11);
+        QCOMPARE(word.topicsnd, u"天地"_s);
+        for (const QString &file : {sounds + u"第1单元测试_2.mp3"_s, sounds + u"第1单元测试_3.mp3"_s,
+                                    sounds + u"第1单元测试_3_C.mp3"_s, sounds + u"期末测试_2.mp3"_s,
+                                    data + u"rj/sound/天地.mp3"_s, data + u"rj/sound/1. 听一听，填一填。.mp3"_s}) {
+            QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+        }
+        // The same place in another paper is another file; nothing else is spoken there.
+        QCOMPARE(QDir(sounds).entryList(QDir::Files).size(), 4);
+        const auto final = ReadQuestionFile(cache, data + u"rj/ceshi/book3/期末测试.xml"_s, {});
+        QVERIFY(final);
+        QCOMPARE(final->at(1).topicsnd, u"期末测试_2"_s);
+        QCOMPARE(final->at(1).sndType, u"听一听"_s);
     }
 
     void sameBookInTwoFiles()
