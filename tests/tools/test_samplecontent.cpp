@@ -16,6 +16,7 @@
 #include "TestHelpers.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 
@@ -431,14 +432,8 @@ private Q_SLOTS:
     {
         const DataPaths paths(sampleDataRoot());
         DocumentCache cache;
-        QSet<int> types;
-        QSet<QString> buttons;
-        QSet<QString> places;
-        QSet<int> optionKinds;
+        SecondTableCoverage coverage;
         for (int book : {3, 5}) {
-            const QString folder = u"book"_s + QString::number(book);
-            const QString pictures = u"Data\\rj\\TestPicture\\"_s + folder;
-            const QString sounds = u"Data\\rj\\TestSound\\"_s + folder;
             const XmlDocumentPtr catalogue = cache.load(dataFile(u"rj/xml/unit"_s + QString::number(book) + u".xml"_s));
             QVERIFY(catalogue);
             const QString bank = LessonTestFilePath(paths, u"rj"_s, book);
@@ -453,44 +448,124 @@ private Q_SLOTS:
                     QVERIFY(questions);
                     QVERIFY2(!questions->isEmpty(), qPrintable(where));
                     for (const TestQuestion &q : *questions) {
-                        QVERIFY2(q.type >= 1 && q.type <= 15, qPrintable(where));
-                        types.insert(q.type);
-                        if (!q.bt.isEmpty())
-                            QVERIFY2(nonEmptyFile(TestSoundPath(paths, u"rj"_s, q.bt + u".mp3"_s)), qPrintable(q.bt));
-                        if (q.hasPicture()) {
-                            places.insert(q.item11);
-                            QVERIFY2(nonEmptyFile(paths.resolveName(pictures, q.pictureFile())), qPrintable(where));
-                        }
-                        const QString marker = BlankMarkerOf(q.type);
-                        if (!marker.isEmpty())
-                            QVERIFY2(MatchedAnswers(q.item(1), marker, q.item(2)), qPrintable(where));
-                        const ListeningKind kind = ListeningKindOf(q.type, q.topicsnd, q.sndType, q.hasPicture());
-                        if (kind == ListeningKind::Word) {
-                            QVERIFY2(nonEmptyFile(CharacterSoundFile(paths, u"rj"_s, q.topicsnd)), qPrintable(where));
-                        } else if (kind != ListeningKind::None) {
-                            QVERIFY2(nonEmptyFile(paths.resolveName(sounds, q.topicsnd, u".mp3")), qPrintable(where));
-                        }
-                        if (kind != ListeningKind::None)
-                            buttons.insert(kind == ListeningKind::Caption ? u"caption"_s : q.sndType + QString::number(int(kind)));
-                        if (q.type == 3) {
-                            QVERIFY2(MediaOptionsPerRow(q.item(7)), qPrintable(where));
-                            for (int n = 2; n <= 5; ++n) {
-                                const MediaOptionKind option = MediaOptionKindOf(q.item(n));
-                                optionKinds.insert(int(option));
-                                const QString folder = option == MediaOptionKind::Picture ? pictures : sounds;
-                                if (option != MediaOptionKind::Text)
-                                    QVERIFY2(nonEmptyFile(paths.resolveName(folder, q.item(n))), qPrintable(q.item(n)));
-                            }
-                        }
+                        checkSecondTableQuestion(paths, book, q, where, coverage);
+                        if (QTest::currentTestFailed())
+                            return;
                     }
                 }
             }
         }
+        checkSecondTableCoverage(coverage);
+    }
+
+    // The papers of books 3 and 5 are written with the second table: both
+    // papers in each folder, every file a question names there, every type
+    // 1 to 15 and every kind of listening button and picture among them, a
+    // wide picture on a media choice; points on exactly what can be answered,
+    // and what they can take off adds up to 100, on one paper to less.
+    void secondTablePapers()
+    {
+        const DataPaths paths(sampleDataRoot());
+        DocumentCache cache;
+        SecondTableCoverage coverage;
+        QList<int> totals;
+        bool widePicture = false;
+        for (int book : {3, 5}) {
+            const QStringList names = ListPaperNames(PaperFolder(paths, u"rj"_s, book));
+            QVERIFY2(names.contains(u"第1单元测试"_s) && names.contains(u"期末测试"_s), qPrintable(names.join(u' ')));
+            for (const QString &name : names) {
+                const QString where = PaperFolderName(book) + u'/' + name;
+                const auto questions =
+                    ReadQuestionFile(cache, PaperFilePath(paths, u"rj"_s, PaperFolderName(book), name), {});
+                QVERIFY2(questions && !questions->isEmpty(), qPrintable(where));
+                int total = 0;
+                for (const TestQuestion &q : *questions) {
+                    checkSecondTableQuestion(paths, book, q, where, coverage);
+                    if (QTest::currentTestFailed())
+                        return;
+                    const bool scored = q.type != 10 && q.type != 13 && q.type != 14 && q.type != 15;
+                    bool number = false;
+                    const int points = q.item13.toInt(&number);
+                    QVERIFY2(number == scored, qPrintable(where + q.bt));
+                    total += points * deductibleAnswersB(q);
+                    if (q.type == 3 && q.hasPicture() && (q.item11 == u"top"_s || q.item11 == u"bottom"_s)) {
+                        const QImage picture(paths.resolveName(secondTableFolder(u"TestPicture"_s, book), q.pictureFile()));
+                        widePicture = widePicture || picture.width() >= 800;
+                    }
+                }
+                totals.append(total);
+            }
+        }
+        checkSecondTableCoverage(coverage);
+        QVERIFY(coverage.linkingPicture);
+        QVERIFY(widePicture);
+        QCOMPARE(totals.count(100), totals.size() - 1);
+        QVERIFY(std::any_of(totals.cbegin(), totals.cend(), [](int total) { return total > 0 && total < 100; }));
+    }
+
+private:
+    // What the second-table questions of the sample show together.
+    struct SecondTableCoverage
+    {
+        QSet<int> types;
+        QSet<QString> buttons;
+        QSet<QString> places;
+        QSet<int> optionKinds;
+        bool linkingPicture = false;
+    };
+
+    static QString secondTableFolder(const QString &kind, int book)
+    {
+        return u"Data\\rj\\"_s + kind + u"\\book"_s + QString::number(book);
+    }
+
+    // A question of a second-table book: its heading sound, its picture, its
+    // listening file and option files are there, its answers match its markers.
+    static void checkSecondTableQuestion(const DataPaths &paths, int book, const TestQuestion &q, const QString &where,
+                                         SecondTableCoverage &coverage)
+    {
+        const QString pictures = secondTableFolder(u"TestPicture"_s, book);
+        const QString sounds = secondTableFolder(u"TestSound"_s, book);
+        QVERIFY2(q.type >= 1 && q.type <= 15, qPrintable(where));
+        coverage.types.insert(q.type);
+        if (!q.bt.isEmpty())
+            QVERIFY2(nonEmptyFile(TestSoundPath(paths, u"rj"_s, q.bt + u".mp3"_s)), qPrintable(q.bt));
+        if (q.hasPicture()) {
+            coverage.places.insert(q.item11);
+            coverage.linkingPicture = coverage.linkingPicture || q.type == 6;
+            QVERIFY2(nonEmptyFile(paths.resolveName(pictures, q.pictureFile())), qPrintable(where));
+        }
+        const QString marker = BlankMarkerOf(q.type);
+        if (!marker.isEmpty())
+            QVERIFY2(MatchedAnswers(q.item(1), marker, q.item(2)), qPrintable(where));
+        const ListeningKind kind = ListeningKindOf(q.type, q.topicsnd, q.sndType, q.hasPicture());
+        if (kind == ListeningKind::Word) {
+            QVERIFY2(nonEmptyFile(CharacterSoundFile(paths, u"rj"_s, q.topicsnd)), qPrintable(where));
+        } else if (kind != ListeningKind::None) {
+            QVERIFY2(nonEmptyFile(paths.resolveName(sounds, q.topicsnd, u".mp3")), qPrintable(where));
+        }
+        if (kind != ListeningKind::None)
+            coverage.buttons.insert(kind == ListeningKind::Caption ? u"caption"_s : q.sndType + QString::number(int(kind)));
+        if (q.type == 3) {
+            QVERIFY2(MediaOptionsPerRow(q.item(7)), qPrintable(where));
+            for (int n = 2; n <= 5; ++n) {
+                const MediaOptionKind option = MediaOptionKindOf(q.item(n));
+                coverage.optionKinds.insert(int(option));
+                const QString folder = option == MediaOptionKind::Picture ? pictures : sounds;
+                if (option != MediaOptionKind::Text)
+                    QVERIFY2(nonEmptyFile(paths.resolveName(folder, q.item(n))), qPrintable(q.item(n)));
+            }
+        }
+    }
+
+    static void checkSecondTableCoverage(const SecondTableCoverage &coverage)
+    {
         for (int type = 1; type <= 15; ++type)
-            QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
-        QCOMPARE(places, (QSet<QString>{u"left"_s, u"right"_s, u"top"_s, u"bottom"_s}));
-        QCOMPARE(optionKinds.size(), 3);
+            QVERIFY2(coverage.types.contains(type), qPrintable(QString::number(type)));
+        QCOMPARE(coverage.places, (QSet<QString>{u"left"_s, u"right"_s, u"top"_s, u"bottom"_s}));
+        QCOMPARE(coverage.optionKinds.size(), 3);
         // 内容, 词语, a caption of its own, and the long button of a picture and of type 3.
+        const QSet<QString> &buttons = coverage.buttons;
         QVERIFY(buttons.contains(u"内容"_s + QString::number(int(ListeningKind::Content))));
         QVERIFY(buttons.contains(u"词语"_s + QString::number(int(ListeningKind::Word))));
         QVERIFY(buttons.contains(u"caption"_s));
@@ -498,7 +573,28 @@ private Q_SLOTS:
         QVERIFY(buttons.contains(QString::number(int(ListeningKind::Long))));
     }
 
-private:
+    // How many answers of a second-table question can each cost its points:
+    // every blank and true-or-false box, a group once, each strike-out pair;
+    // what is checked by hand nothing.
+    static int deductibleAnswersB(const TestQuestion &q)
+    {
+        switch (q.type) {
+        case 1:
+        case 2:
+        case 8:
+            return static_cast<int>(q.item(2).split(u'|').size());
+        case 7:
+            return static_cast<int>(q.item(8).size());
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            return 1;
+        default:
+            return 0;
+        }
+    }
+
     // How many answers of a table-A question can each cost its points.
     static int deductibleAnswers(const TestQuestion &q)
     {
