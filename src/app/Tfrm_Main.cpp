@@ -1483,25 +1483,22 @@ void Tfrm_Main::CnSpeedButton2Click()
 
 void Tfrm_Main::openLessonTest()
 {
-    if (m_state.currentBook == 3 || m_state.currentBook == 5) {
-        delete m_chineseTest;
-        auto *window = new TFrm_Chinese_LessonTest_Preview(*m_services, pnl_rszc);
-        window->setTitleText(u"【"_s + m_state.lessonTitle + u"】测验"_s);
-        window->setLessonKey(LessonTestKey(m_state.currentUnit, m_state.currentLesson));
-        window->setQuestionFile(LessonTestFileName(m_state.currentBook));
-        window->setPaperFolder(u"book"_s + QString::number(m_state.currentBook));
-        m_chineseTest = window;
-        window->show();
-        window->raise();
-        window->lblbiaoti->raise();
-        return;
+    // Books 3 and 5 number their questions by the second table and have a window of their own.
+    const bool secondTable = m_state.currentBook == 3 || m_state.currentBook == 5;
+    QPointer<LessonTestWindow> &open = secondTable ? m_chineseTest : m_mkcy;
+    delete open;
+    LessonTestFrame *window = nullptr;
+    if (secondTable) {
+        auto *chinese = new TFrm_Chinese_LessonTest_Preview(*m_services, pnl_rszc);
+        chinese->setPaperFolder(u"book"_s + QString::number(m_state.currentBook));
+        window = chinese;
+    } else {
+        window = new Tfrm_mkcy(*m_services, pnl_rszc);
     }
-    delete m_mkcy;
-    auto *window = new Tfrm_mkcy(*m_services, pnl_rszc);
     window->setTitleText(u"【"_s + m_state.lessonTitle + u"】测验"_s);
     window->setLessonKey(LessonTestKey(m_state.currentUnit, m_state.currentLesson));
     window->setQuestionFile(LessonTestFileName(m_state.currentBook));
-    m_mkcy = window;
+    open = window;
     window->show();
     window->raise();
     window->lblbiaoti->raise();

@@ -6,6 +6,7 @@
 // question without its options a row, the load error, and the print copy at
 // two font sizes to PDF with its preview.
 
+#include "../../app/ShellFixture.h"
 #include "../../words/ui/SampleWindow.h"
 #include "ServicesRig.h"
 
@@ -16,6 +17,7 @@
 #include "exams/ui/PaperView.h"
 #include "exams/ui/PrintCopy.h"
 #include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
+#include "exams/ui/Tfrm_mkcy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -340,6 +342,41 @@ private Q_SLOTS:
         for (QLabel *mark : marks)
             large += mark->property("markPicture").toString() == u"Data\\hslarge.png";
         QCOMPARE(large, 1);
+    }
+
+    // The main window opens this window for books 3 and 5, with the lesson's
+    // title, its question key and the book's folders; Tfrm_mkcy for the others.
+    void mainWindowOpensItForBooks3And5()
+    {
+        Shell shell;
+        writeData(shell.dir.path());
+        writeFile(shell.dir.path(), u"Data/rj/xml/unit3.xml"_s,
+                  QString(u"<root><b text=\"二年级上册\"><u text=\"第一单元\"><l text=\"春天来了\"/></u>"
+                          "<u text=\"第二单元\"><l text=\"秋天到\"/></u></b></root>"_s)
+                      .toUtf8());
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        shell.chooseGrade(3);
+        const QModelIndex book = w.catalogue().index(0, 0);
+        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book)));
+        w.tbtestClick();
+        auto *test = w.pnl_rszc->findChild<TFrm_Chinese_LessonTest_Preview *>();
+        QVERIFY(test && test->isVisible());
+        QCOMPARE(test->lblbiaoti->text(), u"【秋天到】测验"_s);
+        QVERIFY(test->ScrollBox1);
+        QCOMPARE(test->ScrollBox1->style().pictureFolder, u"Data\\rj\\TestPicture\\book3"_s);
+        // Lesson c2s1's own question, a free answer only.
+        QCOMPARE(test->AnswerKeyMemo->toPlainText(), u"第1题：略"_s);
+        QVERIFY(!w.pnl_rszc->findChild<Tfrm_mkcy *>());
+
+        // Book 1 opens Tfrm_mkcy in its place.
+        w.TBlessonClick();
+        shell.chooseGrade(1);
+        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
+        w.tbtestClick();
+        auto *mkcy = w.pnl_rszc->findChild<Tfrm_mkcy *>();
+        QVERIFY(mkcy && mkcy->isVisible());
+        QVERIFY(!test->isVisible());
     }
 
     void missingTestFile()
