@@ -1,12 +1,22 @@
 // Draws what a child sees into a folder, for people to look at: every built-in
 // movie scene, the stroke animation at several moments, quick memorisation,
 // the new-character table, the pinyin animation and the match game on the
-// sample content, and a practice sheet as PDF.
+// sample content, a practice sheet as PDF, and the tests: a lesson test of
+// book 3 and a paper of each paper window before and after hand-in, with
+// their prints as PDF.
 // Not a test: scripts/screens builds and runs it.
 
 #include "app/Fonts.h"
 #include "app/Tfrm_Main.h"
 #include "content/DataPaths.h"
+#include "exams/PaperFiles.h"
+#include "exams/QuestionBank.h"
+#include "exams/ui/PaperPrinting.h"
+#include "exams/ui/PaperView.h"
+#include "exams/ui/PrintCopy.h"
+#include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
+#include "exams/ui/Tfrm_shijuan.h"
+#include "exams/ui/Tfrm_shijuan2.h"
 #include "media/ui/MovieHost.h"
 #include "settings/Settings.h"
 #include "topics/TopicState.h"
@@ -28,7 +38,9 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QLabel>
 #include <QPainter>
@@ -297,6 +309,120 @@ void matchGame(const QString &folder)
     }
 }
 
+// A paper to PDF, A4 landscape as the print previews have it.
+void printPdf(QWidget &paper, const QString &file)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPaperPrinter(printer, u"晨读乐园"_s);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    QPainter painter(&printer);
+    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    PaintPaper(painter, paper, page, [&printer] { return printer.newPage(); });
+}
+
+// The print copy of a family-B paper at a font size, to PDF.
+void printCopyPdf(const DataPaths &paths, const QString &pictureFolder, const QString &title,
+                  const QList<TestQuestion> &questions, int size, const QString &file)
+{
+    PrintCopy copy(paths, pictureFolder);
+    copy.build(title, questions, size);
+    printPdf(copy, file);
+}
+
+// Types a few answers into the first blank boxes of a paper, some of them wrong.
+void answerSome(QWidget *paper)
+{
+    const QStringList answers{u"蝌蚪"_s, u"尾巴"_s, u"池塘"_s, u"天"_s};
+    int n = 0;
+    for (QLineEdit *box : paper->findChildren<QLineEdit *>()) {
+        if (n < answers.size() && box->isVisible())
+            box->setText(answers.at(n++));
+    }
+    for (QWidget *panel : paper->findChildren<QWidget *>(QRegularExpression(u"^pnl\\d+$"_s))) {
+        const QList<QRadioButton *> options = panel->findChildren<QRadioButton *>();
+        if (!options.isEmpty())
+            options.first()->click();
+    }
+}
+
+void grabPaper(QWidget &window, PaperView &view, const QString &name, const QString &folder)
+{
+    save(window.grab(), folder + u'/' + name + u".png"_s);
+    save(view.paper()->grab(), folder + u'/' + name + u"-whole.png"_s);
+}
+
+void tests(const QString &folder)
+{
+    // The lesson test of book 3's first lesson.
+    {
+        ServicesRig rig(sampleDataRoot());
+        rig.state.currentBook = 3;
+        rig.shell.mainWindow.resize(1200, 760);
+        auto *panel = new QWidget(&rig.shell.mainWindow);
+        panel->setGeometry(0, 0, 1200, 700);
+        rig.shell.mainWindow.show();
+        auto *test = new TFrm_Chinese_LessonTest_Preview(rig.services, panel);
+        test->setTitleText(u"【小蝌蚪找妈妈】测验"_s);
+        test->setLessonKey(LessonTestKey(1, 1));
+        test->setQuestionFile(LessonTestFileName(3));
+        test->setPaperFolder(PaperFolderName(3));
+        test->show();
+        answerSome(test->ScrollBox1->paper());
+        grabPaper(*test, *test->ScrollBox1, u"lessontest-book3"_s, folder);
+        test->btn_jiaojuanClick();
+        grabPaper(*test, *test->ScrollBox1, u"lessontest-book3-handedin"_s, folder);
+        const auto questions = ReadQuestionFile(rig.documents,
+                                                QuestionFilePath(rig.paths, u"rj"_s, LessonTestFileName(3)),
+                                                LessonTestKey(1, 1));
+        for (int size : {13, 18}) {
+            printCopyPdf(rig.paths, test->ScrollBox1->style().pictureFolder, test->lblbiaoti->text(),
+                         questions.value_or(QList<TestQuestion>()), size,
+                         folder + u"/lessontest-book3-print-"_s + QString::number(size) + u".pdf"_s);
+        }
+    }
+    // A paper of each window.
+    // Tfrm_shijuan prints the screen's paper before hand-in only.
+    const auto paper = [&](auto *window, int book, const QString &name, const QString &file, bool printScreen) {
+        window->setPaperName(name);
+        window->setPaperFolder(PaperFolderName(book));
+        window->setTitleText(PaperTitle(book, name));
+        window->show();
+        answerSome(window->ScrollBox1->paper());
+        grabPaper(*window, *window->ScrollBox1, file, folder);
+        if (printScreen)
+            printPdf(*window->ScrollBox1->paper(), folder + u'/' + file + u"-print.pdf"_s);
+        window->btn_jiaojuanClick();
+        grabPaper(*window, *window->ScrollBox1, file + u"-handedin"_s, folder);
+    };
+    {
+        ServicesRig rig(sampleDataRoot());
+        rig.state.currentBook = 1;
+        rig.shell.mainWindow.resize(1200, 800);
+        auto *panel = new QWidget(&rig.shell.mainWindow);
+        panel->setGeometry(0, 0, 1200, 800);
+        rig.shell.mainWindow.show();
+        paper(new Tfrm_shijuan(rig.services, panel), 1, u"期末测试"_s, u"shijuan-book1"_s, true);
+    }
+    {
+        ServicesRig rig(sampleDataRoot());
+        rig.state.currentBook = 3;
+        rig.shell.mainWindow.resize(1200, 800);
+        auto *panel = new QWidget(&rig.shell.mainWindow);
+        panel->setGeometry(0, 0, 1200, 800);
+        rig.shell.mainWindow.show();
+        auto *window = new Tfrm_shijuan2(rig.services, panel);
+        paper(window, 3, u"第1单元测试"_s, u"shijuan2-book3"_s, false);
+        const auto questions = ReadQuestionFile(
+            rig.documents, PaperFilePath(rig.paths, u"rj"_s, PaperFolderName(3), u"第1单元测试"_s), {});
+        for (int size : {13, 18}) {
+            printCopyPdf(rig.paths, window->ScrollBox1->style().pictureFolder, window->lblbiaoti_show->text(),
+                         questions.value_or(QList<TestQuestion>()), size,
+                         folder + u"/shijuan2-book3-print-"_s + QString::number(size) + u".pdf"_s);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -311,6 +437,7 @@ int main(int argc, char **argv)
     topicWindows(folder);
     pinyinWindow(folder);
     matchGame(folder);
+    tests(folder);
     QTextStream(stdout) << "pictures in " << QDir(folder).absolutePath() << '\n';
     return failures == 0 ? 0 : 1;
 }

@@ -71,7 +71,8 @@ QToolButton *toolButton(QWidget *bar, const QString &name, const QString &captio
     button->setFont(font);
     // Hot-track colour under the mouse.
     button->setStyleSheet(u"QToolButton { border: none; background: transparent; }"
-                          " QToolButton:hover, QToolButton:pressed { background: rgb(180,180,218); }"_s);
+                          " QToolButton:hover, QToolButton:pressed { background: rgb(180,180,218); }"
+                          " QToolButton::menu-button { border: none; background: transparent; width: 16px; }"_s);
     return button;
 }
 
