@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "app/Fonts.h"
+#include "app/ShellStyle.h"
 #include "app/StartupTrace.h"
 #include "app/Tfrm_Main.h"
 #include "app/Tfrmsplash.h"
@@ -76,6 +77,7 @@ int runApplication(QApplication &app)
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     installFontSubstitutions();
+    QApplication::setStyle(new ShellStyle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chendu.svg")));
     startupMark("translation and fonts");
 

@@ -314,8 +314,6 @@ void Tfrm_Main::FormCreate()
                                                                   *recorder, *m_pad, *m_shellRequests});
     // With no pad program installed, the program's own pad stands in.
     m_pad->setBuiltInPad([this] { return std::make_unique<HandwritingPadWindow>(*m_services); });
-    m_lessonInfo = new Tfrm_LessonInfo(*m_services);
-    m_unitInfo = new Tfrm_UnitInfo(*m_services);
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
     connect(this, &Tfrm_Main::lessonTestRequested, this, &Tfrm_Main::openLessonTest);
     connect(this, &Tfrm_Main::topicsRequested, this, &Tfrm_Main::openTopicChooser);
@@ -333,8 +331,9 @@ void Tfrm_Main::FormCreate()
     flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
     pnl_zc->hide();
     showOnlyLayer(pnlrszc);
-    // The word modes' widgets are many; at start they are built once the
-    // window shows, so the child sees it sooner.
+    // The word modes' widgets are many, and the info windows lay out their
+    // text in a font of their own when the main window is first polished: at
+    // start they are built once the window shows, so the child sees it sooner.
     if (m_deferModes)
         QTimer::singleShot(0, this, &Tfrm_Main::ensureModes);
     else
@@ -346,6 +345,8 @@ void Tfrm_Main::ensureModes()
     if (m_modesCreated || !m_services)
         return;
     m_modesCreated = true;
+    m_lessonInfo = new Tfrm_LessonInfo(*m_services);
+    m_unitInfo = new Tfrm_UnitInfo(*m_services);
     createModes();
 }
 
@@ -462,7 +463,7 @@ void Tfrm_Main::createActions()
     // The popup menus read as large as the captions around them; their
     // sub-menus are their children and take the same look.
     for (QMenu *menu : {popset, pop_ceshi, popzclx, pmzhuanxiang, popshengzi})
-        menu->setStyleSheet(u"QMenu { font-family: '宋体'; font-size: 18px; }"
+        menu->setStyleSheet(u"QMenu { font-family: '楷体'; font-size: 18px; }"
                             "QMenu::item { padding: 7px 32px 7px 28px; }"_s);
 }
 
@@ -492,10 +493,12 @@ void Tfrm_Main::createToolBar()
     TOBzhuanti->setFixedHeight(63);
     TOBzhuanti->setIconSize(QSize(32, 32));
     TOBzhuanti->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The shell's captions (toolbar, menus, tree, status bar) are in 楷体, the
+    // face of the first screen's own texts: one CJK font to load at start.
     TOBzhuanti->setStyleSheet(
         u"QToolBar { border: none; border-bottom: 1px solid rgb(127,157,185);"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(205,240,247), stop:1 rgb(198,211,239)); }"
-        "QToolButton { font-family: '宋体'; font-size: 16px; color: black; border-radius: 4px; }"
+        "QToolButton { font-family: '楷体'; font-size: 16px; color: black; border-radius: 4px; }"
         "QToolButton:hover { background: rgb(180,180,218); }"
         "QToolButton:checked { background: rgb(160,170,215); border: 1px solid rgb(127,157,185); }"
         "QToolButton::menu-indicator { image: none; }"_s);
@@ -581,7 +584,7 @@ void Tfrm_Main::createLayers()
     tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tv_mulu->setItemDelegate(new CatalogueIconDelegate(tv_mulu));
     tv_mulu->setIconSize(QSize(20, 20));
-    tv_mulu->setStyleSheet(u"QTreeView { background: white; font-family: '宋体'; font-size: 19px; }"
+    tv_mulu->setStyleSheet(u"QTreeView { background: white; font-family: '楷体'; font-size: 19px; }"
                            "QTreeView::item { padding: 3px 0; }"
                            "QTreeView::item:selected { background: rgb(51,153,255); color: white; }"_s);
     tv_mulu->setMinimumWidth(160);
@@ -681,14 +684,14 @@ void Tfrm_Main::createStatusBar()
     // measures its font as it is made, and the window's own font is not
     // needed before the first screen.
     auto *bar = new QStatusBar;
-    QFont barFont(u"宋体"_s);
+    QFont barFont(u"楷体"_s);
     barFont.setPixelSize(15);
     bar->setFont(barFont);
     bar->setObjectName(u"sb_state"_s);
     bar->setFixedHeight(36);
     bar->setSizeGripEnabled(false);
     bar->setStyleSheet(u"QStatusBar { background: rgb(198,211,239); } QStatusBar::item { border: none; }"
-                       "QLabel { font-family: '宋体'; font-size: 15px; color: rgb(20,40,90); }"_s);
+                       "QLabel { font-family: '楷体'; font-size: 15px; color: rgb(20,40,90); }"_s);
     const int widths[] = {160, 250, 350};
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QLabel(bar);
@@ -1445,6 +1448,7 @@ void Tfrm_Main::openTopicChooser()
 
 void Tfrm_Main::N26Click(QAction *item)
 {
+    ensureModes();
     m_unitInfo->SummaryBook = QString::number(m_state.currentBook);
     m_unitInfo->SummaryUnit = QString::number(item->data().toInt());
     m_unitInfo->lbltitle->setText(u"　　　"_s + item->text() + u"基础知识点归纳"_s);
@@ -1478,6 +1482,7 @@ void Tfrm_Main::MenuItem12Click(QAction *item)
 
 void Tfrm_Main::CnSpeedButton2Click()
 {
+    ensureModes();
     runModal(m_lessonInfo);
 }
 
