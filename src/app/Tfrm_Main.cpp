@@ -301,10 +301,10 @@ void Tfrm_Main::FormCreate()
     const auto [padProgram, padArguments] =
         HandwritingPad::command(m_settings.handWriteCommand, resolve(u"Data\\hand\\HandWrite.exe"_s));
     m_pad = new HandwritingPad(padProgram, padArguments, this);
-    // Recording is offered when an input could be opened; the "ok" and
-    // "wrong" sounds of the game are loaded once.
+    // Recording is offered when an input could be opened (asked once the
+    // window shows: it waits for the sound server); the "ok" and "wrong"
+    // sounds of the game are loaded once.
     recorder = new Recorder(this);
-    m_state.recordingAvailable = recorder->available();
     startupMark("  recorder");
     effects = new EffectSounds(this);
     startupMark("  effect sounds");
@@ -345,6 +345,7 @@ void Tfrm_Main::ensureModes()
     if (m_modesCreated || !m_services)
         return;
     m_modesCreated = true;
+    m_state.recordingAvailable = recorder->available();
     m_lessonInfo = new Tfrm_LessonInfo(*m_services);
     m_unitInfo = new Tfrm_UnitInfo(*m_services);
     createModes();

@@ -6,6 +6,13 @@
 Recorder::Recorder(QObject *parent)
     : QObject(parent)
 {
+}
+
+const QList<Recorder::Input> &Recorder::inputs() const
+{
+    if (m_inputsRead)
+        return m_inputs;
+    m_inputsRead = true;
     const QAudioDevice preferred = QMediaDevices::defaultAudioInput();
     const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
     for (const QAudioDevice &device : devices) {
@@ -17,6 +24,7 @@ Recorder::Recorder(QObject *parent)
         m_selected = 0;
     if (m_selected >= 0)
         m_inputs[m_selected].on = true;
+    return m_inputs;
 }
 
 Recorder::~Recorder()
@@ -27,24 +35,24 @@ Recorder::~Recorder()
 QStringList Recorder::inputNames() const
 {
     QStringList names;
-    for (const Input &input : m_inputs)
+    for (const Input &input : inputs())
         names.append(input.device.description());
     return names;
 }
 
 Recorder::InputKind Recorder::inputKind(int index) const
 {
-    return index >= 0 && index < m_inputs.size() ? InputKind::Microphone : InputKind::Unknown;
+    return index >= 0 && index < inputs().size() ? InputKind::Microphone : InputKind::Unknown;
 }
 
 bool Recorder::isInputOn(int index) const
 {
-    return index >= 0 && index < m_inputs.size() && m_inputs[index].on;
+    return index >= 0 && index < inputs().size() && m_inputs[index].on;
 }
 
 bool Recorder::setInputOn(int index, bool on)
 {
-    if (index < 0 || index >= m_inputs.size())
+    if (index < 0 || index >= inputs().size())
         return false;
     m_inputs[index].on = on;
     if (on) {
@@ -63,12 +71,12 @@ bool Recorder::setInputOn(int index, bool on)
 
 qreal Recorder::inputVolume(int index) const
 {
-    return index >= 0 && index < m_inputs.size() ? m_inputs[index].volume : -1.0;
+    return index >= 0 && index < inputs().size() ? m_inputs[index].volume : -1.0;
 }
 
 bool Recorder::setInputVolume(int index, qreal volume)
 {
-    if (index < 0 || index >= m_inputs.size())
+    if (index < 0 || index >= inputs().size())
         return false;
     m_inputs[index].volume = qBound(0.0, volume, 1.0);
     if (m_source && index == m_selected)
@@ -88,7 +96,7 @@ QAudioFormat Recorder::format()
 bool Recorder::start()
 {
     stop();
-    if (m_selected < 0)
+    if (selectedInput() < 0)
         return false;
     const Input &input = m_inputs[m_selected];
     m_source = std::make_unique<QAudioSource>(input.device, format());

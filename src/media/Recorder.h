@@ -7,7 +7,8 @@
 //
 // The platform does not say what kind of input a capture device is, so every
 // input reports a microphone; "unknown" is reported only where there is no
-// input. The list is read once, when the recorder is made, so indices stay
+// input. The list is read once, when it is first asked for (asking may wait
+// for the sound server, so making a recorder costs nothing), and indices stay
 // valid. At first only the system's default input is switched on.
 
 #include <QAudioDevice>
@@ -46,9 +47,9 @@ public:
     ~Recorder() override;
 
     // Recording could be initialised: there is at least one input.
-    bool available() const { return !m_inputs.isEmpty(); }
+    bool available() const { return !inputs().isEmpty(); }
 
-    int inputCount() const { return int(m_inputs.size()); }
+    int inputCount() const { return int(inputs().size()); }
     QStringList inputNames() const;
     InputKind inputKind(int index) const;
 
@@ -57,7 +58,11 @@ public:
     // Both return false for an index that does not exist.
     bool isInputOn(int index) const;
     bool setInputOn(int index, bool on);
-    int selectedInput() const { return m_selected; }
+    int selectedInput() const
+    {
+        inputs();
+        return m_selected;
+    }
 
     // Recording level of an input, 0 to 1 (1 at first); -1 for no such input.
     qreal inputVolume(int index) const;
@@ -85,8 +90,11 @@ private:
         bool on = false;
         qreal volume = 1.0;
     };
-    QList<Input> m_inputs;
-    int m_selected = -1;
+    const QList<Input> &inputs() const;
+
+    mutable QList<Input> m_inputs;
+    mutable int m_selected = -1;
+    mutable bool m_inputsRead = false;
     std::unique_ptr<QAudioSource> m_source;
     QIODevice *m_device = nullptr; // owned by m_source
     QByteArray m_partial;
