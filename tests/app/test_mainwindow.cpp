@@ -1,7 +1,9 @@
 #include "app/ShellGeometry.h"
+#include "app/ShellStyle.h"
 #include "app/Tfrm_Main.h"
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
+#include "media/Recorder.h"
 #include "media/SoundChannel.h"
 #include "media/SoundDiagnosis.h"
 #include "media/ui/MovieHost.h"
@@ -22,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -96,6 +99,53 @@ private Q_SLOTS:
         QVERIFY(w.pnlrszc->isVisible());
         QVERIFY(!w.pnl_info->isVisible());
         QCOMPARE(w.statusText(2), u"请选择相应的课文，进行每课内容的学习或练习！"_s);
+    }
+
+    void deferredStartBuildsTheRestOnceRunning()
+    {
+        // The program's own start: what the first screen does not show (word
+        // modes, info windows) and the question to the sound server come once
+        // the event loop runs.
+        Shell shell;
+        shell.window.reset();
+        Tfrm_Main w(shell.paths, shell.dialogs, shell.store, nullptr, true);
+        QVERIFY(!w.startAborted());
+        QVERIFY(!w.lessonInfoWindow());
+        QVERIFY(!w.dictation);
+        QTRY_VERIFY(w.lessonInfoWindow() && w.unitInfoWindow());
+        QVERIFY(w.dictation && w.drills && w.memorisation && w.board);
+        QCOMPARE(w.state().recordingAvailable, w.recorder->available());
+    }
+
+    void toolbarOverflowButtonHasTheProgramsChevron()
+    {
+        // The style's own chevron is a PNG, which loads every image format
+        // plugin; the program's style draws its SVG ones instead.
+        auto *style = new ShellStyle;
+        QApplication::setStyle(style); // the application owns it from here
+        // The opaque pixels of an icon drawn at the button's size.
+        const auto ink = [](const QIcon &icon) {
+            const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            QList<QPoint> points;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) > 128)
+                        points.append(QPoint(x, y));
+                }
+            }
+            return points;
+        };
+        const QList<QPoint> horizontal = ink(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
+        const QList<QPoint> vertical = ink(style->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+        QVERIFY(horizontal.size() > 10);
+        QVERIFY(vertical.size() > 10);
+        QVERIFY(horizontal != vertical);
+        // A toolbar made under the style carries the chevron on its overflow button.
+        QToolBar bar;
+        const auto *more = bar.findChild<QToolButton *>(u"qt_toolbar_ext_button"_s);
+        QVERIFY(more);
+        QCOMPARE(ink(more->icon()), horizontal);
+        QApplication::setStyle(u"Fusion"_s);
     }
 
     void settingsShapeTheMenus()
