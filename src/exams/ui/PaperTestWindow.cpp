@@ -9,6 +9,7 @@
 #include "exams/ui/PaperTitle.h"
 #include "exams/ui/TestButtonIcons.h"
 #include "exams/ui/TestResultPanel.h"
+#include "exams/ui/TestWindowParts.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/Dialogs.h"
@@ -253,14 +254,10 @@ void PaperTestWindow::FormShow()
     TimeCount = 0;
     layOutFrame();
 
-    const std::optional<QList<TestQuestion>> questions = ReadQuestionFile(
-        m_services.documents, PaperFilePath(m_services.paths, state.editionCode, m_paperFolder, m_paperName), {});
-    if (!questions) {
-        const LoadFailureText failure = TestFileFailure();
-        m_services.dialogs.error(m_services.shell.window(), failure.caption, failure.text);
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    const std::optional<QList<TestQuestion>> questions = ReadQuestionsOrClose(
+        m_services, this, PaperFilePath(m_services.paths, state.editionCode, m_paperFolder, m_paperName), {}, TestFileFailure());
+    if (!questions)
         return;
-    }
     m_questions = *questions;
     ScrollBox1->build(m_questions, Shape1->y() + 28);
     ScrollBox1->setSpaceBelow(kBandHeight + 2 + kFooterHeight);
@@ -308,11 +305,7 @@ void PaperTestWindow::btn_infoClick()
 
 void PaperTestWindow::btn_bgClick()
 {
-    const QColor colour = m_services.dialogs.chooseColor(this, ScrollBox1->paperColour());
-    if (!colour.isValid())
-        return;
-    ScrollBox1->setPaperColour(colour);
-    m_services.state.testLook.paperColor = colour.rgb() & 0xFFFFFF;
+    ChoosePaperColour(m_services, this, *ScrollBox1, m_services.state.testLook.paperColor);
 }
 
 void PaperTestWindow::btn_handClick()

@@ -8,6 +8,7 @@
 #include "exams/ui/PaperView.h"
 #include "exams/ui/PrintCopy.h"
 #include "exams/ui/TestResultPanel.h"
+#include "exams/ui/TestWindowParts.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShellServices.h"
@@ -103,14 +104,10 @@ void TFrm_Chinese_LessonTest_Preview::FormShow()
     layOutFrame();
     ScrollBox1->setPaperColour(QColor::fromRgb(state.testLook.paperColor));
 
-    const std::optional<QList<TestQuestion>> questions = ReadQuestionFile(
-        m_services.documents, QuestionFilePath(m_services.paths, state.editionCode, m_questionFile), m_lessonKey);
-    if (!questions) {
-        const LoadFailureText failure = TestFileFailure();
-        m_services.dialogs.error(m_services.shell.window(), failure.caption, failure.text);
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    const std::optional<QList<TestQuestion>> questions = ReadQuestionsOrClose(
+        m_services, this, QuestionFilePath(m_services.paths, state.editionCode, m_questionFile), m_lessonKey, TestFileFailure());
+    if (!questions)
         return;
-    }
     m_questions = *questions;
     ScrollBox1->build(m_questions, kTitleHeight + kFirstQuestionGap);
     // Built with the answers' "|" already shown as "，".
@@ -163,9 +160,5 @@ void TFrm_Chinese_LessonTest_Preview::printWithFontSize(int size)
 
 void TFrm_Chinese_LessonTest_Preview::btn_bgClick()
 {
-    const QColor colour = m_services.dialogs.chooseColor(this, ScrollBox1->paperColour());
-    if (!colour.isValid())
-        return;
-    ScrollBox1->setPaperColour(colour);
-    m_services.state.testLook.paperColor = colour.rgb() & 0xFFFFFF;
+    ChoosePaperColour(m_services, this, *ScrollBox1, m_services.state.testLook.paperColor);
 }

@@ -3,7 +3,9 @@
 #include "content/DataPaths.h"
 #include "exams/AnswerSheet.h"
 #include "exams/PaperLayout.h"
+#include "exams/ui/PaperView.h"
 #include "exams/ui/TestButtonIcons.h"
+#include "platform/ui/Dialogs.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/ShellServices.h"
 
@@ -68,4 +70,24 @@ void PlayFeedbackSound(ShellServices &services, int score)
     SoundChannel &channel = services.wordSound;
     channel.free();
     channel.playFile(services.paths.resolve(FeedbackSound(score)));
+}
+
+std::optional<QList<TestQuestion>> ReadQuestionsOrClose(ShellServices &services, QWidget *window, const QString &path,
+                                                        const QString &key, const LoadFailureText &failure)
+{
+    std::optional<QList<TestQuestion>> questions = ReadQuestionFile(services.documents, path, key);
+    if (!questions) {
+        services.dialogs.error(services.shell.window(), failure.caption, failure.text);
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    }
+    return questions;
+}
+
+void ChoosePaperColour(ShellServices &services, QWidget *window, PaperView &view, unsigned &stored)
+{
+    const QColor colour = services.dialogs.chooseColor(window, view.paperColour());
+    if (!colour.isValid())
+        return;
+    view.setPaperColour(colour);
+    stored = colour.rgb() & 0xFFFFFF;
 }

@@ -1,11 +1,17 @@
 #pragma once
-// The parts the per-lesson test windows share: the four buttons floating over
-// the top right of the paper ("交卷", "打印", "背景", "手写板") and their
-// places, and the feedback sound of a score.
+// The parts the test windows share: the four buttons floating over the top
+// right of a per-lesson paper ("交卷", "打印", "背景", "手写板") and their
+// places, the feedback sound of a score, reading the questions (or saying
+// why not and closing) and the paper's background colour.
+
+#include "exams/QuestionBank.h"
 
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+class PaperView;
 class QPushButton;
 class QWidget;
 struct ShellServices;
@@ -27,3 +33,12 @@ void PlaceFloatingButtons(QWidget *window, const FloatingButtons &buttons);
 
 // Frees WordSoundStream and plays the feedback sound of a score on it.
 void PlayFeedbackSound(ShellServices &services, int score);
+
+// The questions of `path` (those of `key`, or all); when the file cannot be
+// read, the failure's message over the main window and `window` closes.
+std::optional<QList<TestQuestion>> ReadQuestionsOrClose(ShellServices &services, QWidget *window, const QString &path,
+                                                        const QString &key, const LoadFailureText &failure);
+
+// "背景": the colour dialog over `window`; a chosen colour goes on the paper
+// and into `stored` (RGB).
+void ChoosePaperColour(ShellServices &services, QWidget *window, PaperView &view, unsigned &stored);

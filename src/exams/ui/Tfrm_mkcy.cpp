@@ -85,14 +85,10 @@ void Tfrm_mkcy::FormShow()
     const ProgramState &state = m_services.state;
     ScrollBox1->setPaperColour(QColor::fromRgb(state.testLook.lessonTestColor));
 
-    const std::optional<QList<TestQuestion>> questions = ReadQuestionFile(
-        m_services.documents, QuestionFilePath(m_services.paths, state.editionCode, m_questionFile), m_lessonKey);
-    if (!questions) {
-        const LoadFailureText failure = QuestionBankFailure();
-        m_services.dialogs.error(m_services.shell.window(), failure.caption, failure.text);
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    const std::optional<QList<TestQuestion>> questions = ReadQuestionsOrClose(
+        m_services, this, QuestionFilePath(m_services.paths, state.editionCode, m_questionFile), m_lessonKey, QuestionBankFailure());
+    if (!questions)
         return;
-    }
     ScrollBox1->build(*questions, kTitleHeight);
     AnswerKeyMemo->setPlainText(ScrollBox1->answerKeyLines().join(u'\n'));
     btn_jiaojuan->show();
@@ -147,9 +143,5 @@ void Tfrm_mkcy::btn_printClick()
 
 void Tfrm_mkcy::btn_bgClick()
 {
-    const QColor colour = m_services.dialogs.chooseColor(this, ScrollBox1->paperColour());
-    if (!colour.isValid())
-        return;
-    ScrollBox1->setPaperColour(colour);
-    m_services.state.testLook.lessonTestColor = colour.rgb() & 0xFFFFFF;
+    ChoosePaperColour(m_services, this, *ScrollBox1, m_services.state.testLook.lessonTestColor);
 }
