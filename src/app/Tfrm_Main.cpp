@@ -54,6 +54,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -65,6 +66,24 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A word-wrapped label that asks for the height its lines need at its width,
+// so that a layout that ignores heights for widths (the status bar's) still
+// shows every line.
+class WrappingLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        const int needed = heightForWidth(width());
+        if (needed > 0 && needed != minimumHeight())
+            setMinimumHeight(needed);
+    }
+};
 
 const QColor kShellBlue(198, 211, 239);
 const QColor kRuleColour(127, 157, 185);
@@ -705,7 +724,7 @@ void Tfrm_Main::createStatusBar()
         sbPanels.append(panel);
     }
     // Said only when sound cannot work here: what to install.
-    m_soundNotice = new QLabel(bar);
+    m_soundNotice = new WrappingLabel(bar);
     m_soundNotice->setObjectName(u"sb_sound"_s);
     m_soundNotice->setWordWrap(true);
     m_soundNotice->setStyleSheet(u"QLabel { color: rgb(190,0,0); font-size: 14px; padding: 0 6px; }"_s);
@@ -743,6 +762,8 @@ void Tfrm_Main::startSoundDiagnosis(SoundDiagnosis::Probes probes)
         m_soundNotice->setText(message);
         m_soundNotice->setToolTip(message);
         m_soundNotice->show();
+        // The bar grows to the notice's lines while it is said.
+        statusBar()->setMaximumHeight(QWIDGETSIZE_MAX);
     });
     m_soundDiagnosis->start();
 }

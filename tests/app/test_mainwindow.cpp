@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -479,8 +480,13 @@ private Q_SLOTS:
         QVERIFY(diagnosis);
         QTRY_VERIFY_WITH_TIMEOUT(diagnosis->isDone(), 20000);
         QCOMPARE(w.soundNotice()->isVisible(), !package.isEmpty());
-        if (!package.isEmpty())
-            QVERIFY2(w.soundNotice()->text().contains(package), qPrintable(w.soundNotice()->text()));
+        if (!package.isEmpty()) {
+            QLabel *notice = w.soundNotice();
+            QVERIFY2(notice->text().contains(package), qPrintable(notice->text()));
+            // Every line of it shows: the status bar grows to hold it.
+            QTRY_VERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+            QTRY_VERIFY(notice->geometry().bottom() <= w.statusBar()->rect().bottom());
+        }
     }
 
     void popupMenusAreReadable()
