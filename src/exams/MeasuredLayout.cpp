@@ -160,11 +160,15 @@ QList<QRect> MediaOptionRects(const QList<QSize> &sizes, int columns, int option
     columns = std::max(1, columns);
     int top = 0;
     for (qsizetype row = 0; row * columns < sizes.size(); ++row) {
+        const qsizetype first = row * columns;
+        const qsizetype end = std::min<qsizetype>(first + columns, sizes.size());
         int rowHeight = 0;
-        for (qsizetype c = 0; c < columns && row * columns + c < sizes.size(); ++c) {
-            const QSize size = sizes.at(row * columns + c);
-            rects.append(QRect(static_cast<int>(c) * optionWidth, top, size.width(), size.height()));
-            rowHeight = std::max(rowHeight, size.height());
+        for (qsizetype i = first; i < end; ++i)
+            rowHeight = std::max(rowHeight, sizes.at(i).height());
+        for (qsizetype i = first; i < end; ++i) {
+            const QSize size = sizes.at(i);
+            rects.append(QRect(static_cast<int>(i - first) * optionWidth, top + (rowHeight - size.height()) / 2,
+                               size.width(), size.height()));
         }
         top += rowHeight + 10;
     }

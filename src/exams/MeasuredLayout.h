@@ -100,7 +100,8 @@ MediaOptionKind MediaOptionKindOf(const QString &option);
 // at least 240.
 int MediaOptionWidth(int panelWidth, int columns, int longestMeasured);
 // The places of options of these sizes, `columns` a row, 10 apart; a row is
-// as high as its highest option.
+// as high as its highest option, and a lower one stands in its middle so
+// that the captions of a row line up.
 QList<QRect> MediaOptionRects(const QList<QSize> &sizes, int columns, int optionWidth);
 
 // Type 14: the first occurrence of each "|"-separated word of "item2" in

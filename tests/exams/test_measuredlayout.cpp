@@ -206,9 +206,10 @@ private Q_SLOTS:
         QCOMPARE(MediaOptionWidth(1000, 2, 100), 240);
         QCOMPARE(MediaOptionWidth(1000, 2, 700), 499);
         QCOMPARE(MediaOptionWidth(400, 4, 50), 99);
-        // Two rows of two: the second row under the higher option of the first.
+        // Two rows of two: the second row under the higher option of the
+        // first, a lower option in the middle of its row.
         const QList<QRect> rects = MediaOptionRects({{80, 40}, {100, 80}, {80, 40}, {80, 40}}, 2, 250);
-        QCOMPARE(rects, (QList<QRect>{QRect(0, 0, 80, 40), QRect(250, 0, 100, 80), QRect(0, 90, 80, 40),
+        QCOMPARE(rects, (QList<QRect>{QRect(0, 20, 80, 40), QRect(250, 0, 100, 80), QRect(0, 90, 80, 40),
                                       QRect(250, 90, 80, 40)}));
     }
 
