@@ -1334,6 +1334,8 @@ void PaperView::addMediaOptions(Block &block, int perRow)
             picture->setPixmap(pixmap);
             picture->setGeometry(QRect(QPoint(100, 0), pixmap.size()));
             size = QSize(std::max(optionWidth, 100 + pixmap.width()), std::max(80, pixmap.height()));
+            // The caption in the middle of the picture's height.
+            radio->setGeometry(0, (size.height() - 80) / 2, 100, 80);
         } else {
             radio->setText(OptionCaption(letters.at(i), QString()));
             radio->setGeometry(0, 0, 80, 40);
