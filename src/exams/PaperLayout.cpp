@@ -150,6 +150,28 @@ bool PictureCentredInWindow(TypeTable table, int type, PicturePlace place, int p
     return (multiple || free) && place == PicturePlace::Bottom;
 }
 
+QList<int> PageTops(const QList<QPair<int, int>> &controls, int height, int slice)
+{
+    QList<int> tops;
+    slice = std::max(1, slice);
+    for (int top = 0; top < height;) {
+        tops.append(top);
+        int end = top + slice;
+        // Moved up before the highest control it cuts, as long as the page keeps something.
+        for (bool moved = true; moved && end < height;) {
+            moved = false;
+            for (const auto &[controlTop, controlBottom] : controls) {
+                if (controlTop < end && controlBottom > end && controlTop > top) {
+                    end = controlTop;
+                    moved = true;
+                }
+            }
+        }
+        top = end;
+    }
+    return tops;
+}
+
 bool SingleChoiceInOneRow(PicturePlace place, const QStringList &options)
 {
     if (place != PicturePlace::Top)

@@ -82,6 +82,11 @@ int ChoicePanelWidth(PicturePlace place, int paperWidth, int panelLeft, const QR
 // free answer's picture below its text.
 bool PictureCentredInWindow(TypeTable table, int type, PicturePlace place, int pictureWidth);
 
+// Where the printed pages of a paper `height` high begin, each at most `slice`
+// high: a page ends before a control (its top and bottom in `controls`) that
+// it would cut through, unless that control is higher than a page.
+QList<int> PageTops(const QList<QPair<int, int>> &controls, int height, int slice);
+
 // Type 2 lays its options in one row when the picture is on top and each of
 // A to D (absent ones empty) has fewer than 10 characters.
 bool SingleChoiceInOneRow(PicturePlace place, const QStringList &options);

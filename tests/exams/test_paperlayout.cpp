@@ -252,6 +252,29 @@ private Q_SLOTS:
         QCOMPARE(PictureCentredInWindow(TypeTable(table), type, PicturePlace(place), width), centred);
     }
 
+    // Printed pages end before a control they would cut, unless it is
+    // higher than a page.
+    void pageTops_data()
+    {
+        using Spans = QList<QPair<int, int>>;
+        QTest::addColumn<Spans>("controls");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QList<int>>("tops");
+        QTest::addRow("nothing cut") << Spans{{0, 90}, {100, 190}} << 250 << QList<int>{0, 100, 200};
+        QTest::addRow("a picture across the break") << Spans{{0, 60}, {80, 160}} << 250 << QList<int>{0, 80, 180};
+        QTest::addRow("moved before the highest cut") << Spans{{70, 120}, {90, 110}} << 200 << QList<int>{0, 70, 170};
+        QTest::addRow("higher than a page") << Spans{{0, 250}} << 250 << QList<int>{0, 100, 200};
+        QTest::addRow("empty paper") << Spans{} << 0 << QList<int>{};
+    }
+    void pageTops()
+    {
+        using Spans = QList<QPair<int, int>>;
+        QFETCH(Spans, controls);
+        QFETCH(int, height);
+        QFETCH(QList<int>, tops);
+        QCOMPARE(PageTops(controls, height, 100), tops);
+    }
+
     void options()
     {
         QCOMPARE(OptionHeight(24), 42);

@@ -156,6 +156,7 @@ private:
 };
 
 // Paints `paper` scaled to the width of `page` (in the painter's coordinates),
-// cut into as many pages as its height takes; `newPage` starts the next page
-// and may refuse. Returns the number of pages painted.
+// cut into as many pages as its height takes, never through a control that
+// fits on a page; `newPage` starts the next page and may refuse. Returns the
+// number of pages painted.
 int PaintPaper(QPainter &painter, QWidget &paper, const QRectF &page, const std::function<bool()> &newPage);

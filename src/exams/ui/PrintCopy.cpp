@@ -76,8 +76,11 @@ int PrintCopy::addPicture(const TestQuestion &question, int top, int textLeft)
     if (pixmap.isNull())
         return top;
     auto *picture = new QLabel(this);
-    picture->setPixmap(pixmap);
-    picture->setGeometry(QRect(QPoint(textLeft, top + 10), pixmap.size()));
+    // A picture wider than the sheet is printed as wide as the sheet allows.
+    const int room = kCopyWidth - textLeft - 20;
+    const QPixmap shown = pixmap.width() > room ? pixmap.scaledToWidth(room, Qt::SmoothTransformation) : pixmap;
+    picture->setPixmap(shown);
+    picture->setGeometry(QRect(QPoint(textLeft, top + 10), shown.size()));
     picture->show();
     return bottomOf(picture);
 }
