@@ -4,7 +4,8 @@
 // program plays. The ear reads the default input with QAudioSource directly,
 // so the recorder under test is not also the instrument.
 
-#include <QAudioSource>
+#include "LoopbackInput.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@
 
 namespace SoundProbe {
 
-constexpr int kRate = 44100;
+constexpr int kRate = LoopbackInput::kRate;
 constexpr int kTimeout = 10000; // ms; generous, the server is shared
 
 // A mono 16-bit WAV at kRate around the given samples.
@@ -90,7 +91,7 @@ inline QByteArray mp3(const QByteArray &wavBytes, const QStringList &options = {
 
 // Listens on the default input (the loopback of the test server) and keeps,
 // per 10 ms window, the loudest sample and the number of zero crossings.
-class Ear
+class Ear final : public LoopbackInput
 {
 public:
     struct Window
@@ -101,54 +102,8 @@ public:
     static constexpr int kWindowFrames = kRate / 100;
     static constexpr int kLoud = 2000;
 
-    Ear() = default;
-    Ear(const Ear &) = delete;
-    Ear &operator=(const Ear &) = delete;
-    // Qt 6.4 aborts in libpulse when a running source is destroyed with a
-    // read still queued; a source stopped first ignores it.
-    ~Ear()
-    {
-        if (m_source)
-            m_source->stop();
-    }
-
-    bool start()
-    {
-        QAudioFormat format;
-        format.setSampleRate(kRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        m_source = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
-        m_device = m_source->start();
-        if (!m_device)
-            return false;
-        QObject::connect(m_device, &QIODevice::readyRead, m_device, [this] { read(); });
-        return true;
-    }
-
     // True once the input delivers samples (the stream is running).
     bool listening() const { return m_frames > 0; }
-
-    void read()
-    {
-        m_bytes += m_device->readAll();
-        const auto *samples = reinterpret_cast<const qint16 *>(m_bytes.constData());
-        const qsizetype count = m_bytes.size() / 2;
-        qsizetype used = 0;
-        while (count - used >= kWindowFrames) {
-            Window w;
-            for (int i = 0; i < kWindowFrames; ++i) {
-                const int s = samples[used + i];
-                w.peak = qMax(w.peak, qAbs(s));
-                if (i > 0 && ((samples[used + i - 1] < 0) != (s < 0)))
-                    ++w.crossings;
-            }
-            m_windows.push_back(w);
-            used += kWindowFrames;
-        }
-        m_frames += used;
-        m_bytes.remove(0, used * 2);
-    }
 
     // Milliseconds heard above the loudness threshold.
     int loudMs() const
@@ -162,10 +117,26 @@ public:
     const std::vector<Window> &windows() const { return m_windows; }
     void forget() { m_windows.clear(); }
 
+protected:
+    qsizetype consume(const qint16 *samples, qsizetype count) override
+    {
+        qsizetype used = 0;
+        while (count - used >= kWindowFrames) {
+            Window w;
+            for (int i = 0; i < kWindowFrames; ++i) {
+                const int s = samples[used + i];
+                w.peak = qMax(w.peak, qAbs(s));
+                if (i > 0 && ((samples[used + i - 1] < 0) != (s < 0)))
+                    ++w.crossings;
+            }
+            m_windows.push_back(w);
+            used += kWindowFrames;
+        }
+        m_frames += used;
+        return used;
+    }
+
 private:
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice *m_device = nullptr;
-    QByteArray m_bytes;
     qint64 m_frames = 0;
     std::vector<Window> m_windows;
 };

@@ -3,53 +3,18 @@
 // 44.1 kHz), for measuring to the sample where a sound began and ended and
 // at what pitch it played.
 
-#include <QAudioSource>
-#include <QIODevice>
-#include <QMediaDevices>
+#include "LoopbackInput.h"
+
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-class SampleEar
+class SampleEar final : public LoopbackInput
 {
 public:
-    static constexpr int kRate = 44100;
     static constexpr int kLoud = 3000;
-
-    SampleEar() = default;
-    SampleEar(const SampleEar &) = delete;
-    SampleEar &operator=(const SampleEar &) = delete;
-    // A running source is stopped before it goes (Qt 6.4 aborts otherwise).
-    ~SampleEar()
-    {
-        if (m_source)
-            m_source->stop();
-    }
-
-    bool start()
-    {
-        QAudioFormat format;
-        format.setSampleRate(kRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        m_source = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
-        m_device = m_source->start();
-        if (!m_device)
-            return false;
-        QObject::connect(m_device, &QIODevice::readyRead, m_device, [this] { read(); });
-        return true;
-    }
-
-    void read()
-    {
-        m_bytes += m_device->readAll();
-        const qsizetype count = m_bytes.size() / 2;
-        const auto *samples = reinterpret_cast<const qint16 *>(m_bytes.constData());
-        m_samples.insert(m_samples.end(), samples, samples + count);
-        m_bytes.remove(0, count * 2);
-    }
 
     qsizetype size() const { return qsizetype(m_samples.size()); }
     const std::vector<qint16> &samples() const { return m_samples; }
@@ -125,9 +90,13 @@ public:
         return QTest::qWaitFor([&] { return size() >= until; }, timeoutMs);
     }
 
+protected:
+    qsizetype consume(const qint16 *samples, qsizetype count) override
+    {
+        m_samples.insert(m_samples.end(), samples, samples + count);
+        return count;
+    }
+
 private:
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice *m_device = nullptr;
-    QByteArray m_bytes;
     std::vector<qint16> m_samples;
 };
