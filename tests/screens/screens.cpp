@@ -31,6 +31,7 @@
 #include "words/ui/Tfrm_shengzi.h"
 
 #include "ScriptedDialogs.h"
+#include "../exams/ui/TestWindowRig.h"
 #include "ServicesRig.h"
 #include "TestHelpers.h"
 
@@ -141,19 +142,31 @@ void strokes(const QString &folder)
     }
 }
 
+// The main window on the sample content, book 1 chosen, its start-up
+// questions stopped.
+struct SampleMain
+{
+    QTemporaryDir overlay;
+    DataPaths paths{sampleDataRoot()};
+    ScriptedDialogs dialogs;
+    SettingsStore store{paths, overlay.path()};
+    Tfrm_Main window{paths, dialogs, store};
+
+    SampleMain()
+    {
+        window.resize(1200, 760);
+        window.Timer3.stop();
+        window.tim_hand.stop();
+        window.gradeChosen(1);
+        window.show();
+    }
+};
+
 // Quick memorisation and the new-character table of book 1 on the sample content.
 void sampleWindows(const QString &folder)
 {
-    QTemporaryDir overlay;
-    DataPaths paths(sampleDataRoot());
-    ScriptedDialogs dialogs;
-    SettingsStore store(paths, overlay.path());
-    Tfrm_Main w(paths, dialogs, store);
-    w.resize(1200, 760);
-    w.Timer3.stop();
-    w.tim_hand.stop();
-    w.gradeChosen(1);
-    w.show();
+    SampleMain sample;
+    Tfrm_Main &w = sample.window;
     const QModelIndex book = w.catalogue().index(0, 0);
     for (int unit = 0; unit < w.catalogue().rowCount(book) && w.state().lessonChars.isEmpty(); ++unit) {
         const QModelIndex unitIndex = w.catalogue().index(unit, 0, book);
@@ -194,16 +207,8 @@ void sampleWindows(const QString &folder)
 // an exercise handed in with some answers right and some wrong.
 void topicWindows(const QString &folder)
 {
-    QTemporaryDir overlay;
-    DataPaths paths(sampleDataRoot());
-    ScriptedDialogs dialogs;
-    SettingsStore store(paths, overlay.path());
-    Tfrm_Main w(paths, dialogs, store);
-    w.resize(1200, 760);
-    w.Timer3.stop();
-    w.tim_hand.stop();
-    w.gradeChosen(1);
-    w.show();
+    SampleMain sample;
+    Tfrm_Main &w = sample.window;
     w.N23Click();
     auto *chooser = w.pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
     if (!chooser) {
@@ -356,13 +361,8 @@ void tests(const QString &folder)
 {
     // The lesson test of book 3's first lesson.
     {
-        ServicesRig rig(sampleDataRoot());
-        rig.state.currentBook = 3;
-        rig.shell.mainWindow.resize(1200, 760);
-        auto *panel = new QWidget(&rig.shell.mainWindow);
-        panel->setGeometry(0, 0, 1200, 700);
-        rig.shell.mainWindow.show();
-        auto *test = new TFrm_Chinese_LessonTest_Preview(rig.services, panel);
+        TestWindowRig<TFrm_Chinese_LessonTest_Preview> t(sampleDataRoot(), 3, QSize(1200, 700));
+        TFrm_Chinese_LessonTest_Preview *test = t.window;
         test->setTitleText(u"【小蝌蚪找妈妈】测验"_s);
         test->setLessonKey(LessonTestKey(1, 1));
         test->setQuestionFile(LessonTestFileName(3));
@@ -372,22 +372,19 @@ void tests(const QString &folder)
         grabPaper(*test, *test->ScrollBox1, u"lessontest-book3"_s, folder);
         test->btn_jiaojuanClick();
         grabPaper(*test, *test->ScrollBox1, u"lessontest-book3-handedin"_s, folder);
-        const auto questions = ReadQuestionFile(rig.documents,
-                                                QuestionFilePath(rig.paths, u"rj"_s, LessonTestFileName(3)),
+        const auto questions = ReadQuestionFile(t.rig.documents,
+                                                QuestionFilePath(t.rig.paths, u"rj"_s, LessonTestFileName(3)),
                                                 LessonTestKey(1, 1));
         for (int size : {13, 18}) {
-            printCopyPdf(rig.paths, test->ScrollBox1->style().pictureFolder, test->lblbiaoti->text(),
+            printCopyPdf(t.rig.paths, test->ScrollBox1->style().pictureFolder, test->lblbiaoti->text(),
                          questions.value_or(QList<TestQuestion>()), size,
                          folder + u"/lessontest-book3-print-"_s + QString::number(size) + u".pdf"_s);
         }
     }
-    // A paper of each window.
-    // Tfrm_shijuan prints the screen's paper before hand-in only.
-    const auto paper = [&](auto *window, int book, const QString &name, const QString &file, bool printScreen) {
-        window->setPaperName(name);
-        window->setPaperFolder(PaperFolderName(book));
-        window->setTitleText(PaperTitle(book, name));
-        window->show();
+    // A paper of each window; Tfrm_shijuan prints the screen's paper before hand-in only.
+    const auto paper = [&](auto &t, int book, const QString &name, const QString &file, bool printScreen) {
+        t.openPaper(name, book);
+        auto *window = t.window.data();
         answerSome(window->ScrollBox1->paper());
         grabPaper(*window, *window->ScrollBox1, file, folder);
         if (printScreen)
@@ -396,27 +393,16 @@ void tests(const QString &folder)
         grabPaper(*window, *window->ScrollBox1, file + u"-handedin"_s, folder);
     };
     {
-        ServicesRig rig(sampleDataRoot());
-        rig.state.currentBook = 1;
-        rig.shell.mainWindow.resize(1200, 800);
-        auto *panel = new QWidget(&rig.shell.mainWindow);
-        panel->setGeometry(0, 0, 1200, 800);
-        rig.shell.mainWindow.show();
-        paper(new Tfrm_shijuan(rig.services, panel), 1, u"期末测试"_s, u"shijuan-book1"_s, true);
+        TestWindowRig<Tfrm_shijuan> t(sampleDataRoot(), 1, QSize(1200, 800));
+        paper(t, 1, u"期末测试"_s, u"shijuan-book1"_s, true);
     }
     {
-        ServicesRig rig(sampleDataRoot());
-        rig.state.currentBook = 3;
-        rig.shell.mainWindow.resize(1200, 800);
-        auto *panel = new QWidget(&rig.shell.mainWindow);
-        panel->setGeometry(0, 0, 1200, 800);
-        rig.shell.mainWindow.show();
-        auto *window = new Tfrm_shijuan2(rig.services, panel);
-        paper(window, 3, u"第1单元测试"_s, u"shijuan2-book3"_s, false);
+        TestWindowRig<Tfrm_shijuan2> t(sampleDataRoot(), 3, QSize(1200, 800));
+        paper(t, 3, u"第1单元测试"_s, u"shijuan2-book3"_s, false);
         const auto questions = ReadQuestionFile(
-            rig.documents, PaperFilePath(rig.paths, u"rj"_s, PaperFolderName(3), u"第1单元测试"_s), {});
+            t.rig.documents, PaperFilePath(t.rig.paths, u"rj"_s, PaperFolderName(3), u"第1单元测试"_s), {});
         for (int size : {13, 18}) {
-            printCopyPdf(rig.paths, window->ScrollBox1->style().pictureFolder, window->lblbiaoti_show->text(),
+            printCopyPdf(t.rig.paths, t.window->ScrollBox1->style().pictureFolder, t.window->lblbiaoti_show->text(),
                          questions.value_or(QList<TestQuestion>()), size,
                          folder + u"/shijuan2-book3-print-"_s + QString::number(size) + u".pdf"_s);
         }

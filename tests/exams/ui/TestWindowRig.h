@@ -1,7 +1,7 @@
 #pragma once
-// A test window (Tfrm_mkcy, Tfrm_shijuan) over a data directory, in a panel
-// of the stand-in main window, and the child's ways of answering it: typing
-// Chinese, clicking, choosing an option by its caption.
+// A test window (the per-lesson and paper windows) over a data directory, in
+// a panel of the stand-in main window, and the child's ways of answering it:
+// typing Chinese, clicking, choosing an option by its caption.
 
 #include "ServicesRig.h"
 
@@ -68,14 +68,14 @@ struct TestWindowRig
     T *find(const QString &name) const
     {
         T *widget = window->template findChild<T *>(name);
-        if (widget)
+        if (widget && window->ScrollBox1)
             window->ScrollBox1->ensureWidgetVisible(widget);
         return widget;
     }
 
     void click(QWidget *widget, QPoint at = {}) const
     {
-        if (window->ScrollBox1->paper()->isAncestorOf(widget))
+        if (window->ScrollBox1 && window->ScrollBox1->paper()->isAncestorOf(widget))
             window->ScrollBox1->ensureWidgetVisible(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }

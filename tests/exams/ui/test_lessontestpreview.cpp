@@ -9,6 +9,7 @@
 #include "../../app/ShellFixture.h"
 #include "../../words/ui/SampleWindow.h"
 #include "ServicesRig.h"
+#include "TestWindowRig.h"
 
 #include "content/EncodedField.h"
 #include "exams/MeasuredLayout.h"
@@ -20,11 +21,9 @@
 #include "exams/ui/Tfrm_mkcy.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,13 +46,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Attributes = QList<QPair<QString, QString>>;
-
-void typeChinese(QWidget *box, const QString &text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(box, &event);
-}
 
 QByteArray png(int width, int height, const QColor &colour)
 {
@@ -134,17 +126,12 @@ void writeData(const QString &root)
     writeFile(root, u"Data/sndsoft/test4.mp3"_s, "ID3");
 }
 
-struct TestWindow
+// The window in a panel of 1100 × 760 over a data directory.
+struct TestWindow : TestWindowRig<TFrm_Chinese_LessonTest_Preview>
 {
     explicit TestWindow(const QString &root, int book = 3)
-        : rig(root)
+        : TestWindowRig(root, book, QSize(1100, 760))
     {
-        rig.state.currentBook = book;
-        panel = new QWidget(&rig.shell.mainWindow);
-        panel->setGeometry(0, 0, 1100, 760);
-        rig.shell.mainWindow.resize(1100, 760);
-        rig.shell.mainWindow.show();
-        window = new TFrm_Chinese_LessonTest_Preview(rig.services, panel);
     }
 
     void open(const QString &key = u"c1s1"_s)
@@ -156,40 +143,8 @@ struct TestWindow
         window->show();
     }
 
-    template<typename T>
-    T *find(const QString &name) const
-    {
-        T *widget = window->findChild<T *>(name);
-        if (widget && window->ScrollBox1)
-            window->ScrollBox1->ensureWidgetVisible(widget);
-        return widget;
-    }
-
-    void click(QWidget *widget, QPoint at = {}) const
-    {
-        if (window->ScrollBox1 && window->ScrollBox1->paper()->isAncestorOf(widget))
-            window->ScrollBox1->ensureWidgetVisible(widget);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-    }
-
-    // Clicks an option of the panel of block b on its caption.
-    void choose(int block, const QString &caption) const
-    {
-        QAbstractButton *found = nullptr;
-        for (QAbstractButton *button : find<QWidget>(u"pnl"_s + QString::number(block))->findChildren<QAbstractButton *>()) {
-            if (button->text() == caption)
-                found = button;
-        }
-        QVERIFY2(found, qPrintable(caption));
-        click(found, QPoint(12, found->height() / 2));
-    }
-
     QString played() const { return window->listening().currentSource(); }
     QString file(const QString &relative) const { return rig.paths.resolve(relative); }
-
-    ServicesRig rig;
-    QWidget *panel = nullptr;
-    QPointer<TFrm_Chinese_LessonTest_Preview> window;
 };
 
 const QStringList kAnswerList{
