@@ -71,12 +71,13 @@ int runApplication(QApplication &app)
     QCommandLineParser parser;
     const QCommandLineOption dataOption = describeProgram(parser);
     parser.process(app);
+    installFontSubstitutions();
+    FontPreparation fonts;
 
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-    installFontSubstitutions();
     QApplication::setStyle(new ShellStyle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chendu.svg")));
     startupMark("translation and fonts");

@@ -1,7 +1,9 @@
 #include "app/Fonts.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
+#include <QThread>
 
 void installFontSubstitutions()
 {
@@ -19,4 +21,28 @@ void installFontSubstitutions()
         QFont::insertSubstitutions(QString::fromUtf16(family), kai);
     for (const char16_t *family : {u"黑体", u"SimHei", u"微软雅黑", u"Microsoft YaHei"})
         QFont::insertSubstitutions(QString::fromUtf16(family), sans);
+}
+
+FontPreparation::FontPreparation()
+    : m_thread(QThread::create([] {
+        // The application's own font (the status bar measures it as it is
+        // made), then the shell's families: the window's, and the one of the
+        // toolbar, tree and status bar. Measuring a text in each makes the
+        // database choose its fallbacks for Chinese text.
+        const QString sample = QStringLiteral("晨读");
+        QFontMetrics(QFont()).horizontalAdvance(sample);
+        for (const char16_t *family : {u"楷体_GB2312", u"楷体"}) {
+            QFont font(QString::fromUtf16(family));
+            font.setPixelSize(16);
+            QFontMetrics(font).horizontalAdvance(sample);
+        }
+    }))
+{
+    m_thread->setObjectName(QStringLiteral("font preparation"));
+    m_thread->start();
+}
+
+FontPreparation::~FontPreparation()
+{
+    m_thread->wait();
 }
