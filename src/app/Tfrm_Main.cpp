@@ -111,13 +111,26 @@ protected:
     }
 };
 
-// A mode button of the toolbar: a click runs the entry but does not press the
-// button by itself; the entry presses it when the mode opens, so a refused
-// entry leaves every button as it was.
-class ModeButton final : public QToolButton
+// A button of the toolbar. Every one has the same fixed size, so the layout
+// is not made to measure its caption (the first text the window would
+// shape, before it is shown).
+class ShellButton : public QToolButton
 {
 public:
     using QToolButton::QToolButton;
+    static constexpr QSize kSize{93, 63};
+
+    QSize sizeHint() const override { return kSize; }
+    QSize minimumSizeHint() const override { return kSize; }
+};
+
+// A mode button of the toolbar: a click runs the entry but does not press the
+// button by itself; the entry presses it when the mode opens, so a refused
+// entry leaves every button as it was.
+class ModeButton final : public ShellButton
+{
+public:
+    using ShellButton::ShellButton;
 
 protected:
     // The button group unchecks the previous button through nextCheckState(),
@@ -490,7 +503,7 @@ void Tfrm_Main::createActions()
 QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hint, const QString &icon,
                                       bool checkable)
 {
-    auto *button = checkable ? new ModeButton(TOBzhuanti) : new QToolButton(TOBzhuanti);
+    auto *button = checkable ? new ModeButton(TOBzhuanti) : new ShellButton(TOBzhuanti);
     button->setText(caption);
     button->setToolTip(hint);
     button->setObjectName(hint);
@@ -498,7 +511,7 @@ QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hin
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setCheckable(checkable);
-    button->setFixedSize(93, 63);
+    button->setFixedSize(ShellButton::kSize);
     button->setAutoRaise(true);
     TOBzhuanti->addWidget(button);
     return button;
