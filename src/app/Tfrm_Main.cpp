@@ -713,12 +713,14 @@ void Tfrm_Main::createLayers()
 
 void Tfrm_Main::createStatusBar()
 {
-    // Made without a parent and given the panels' font first: the bar
-    // measures its font as it is made, and the window's own font is not
-    // needed before the first screen.
-    auto *bar = new QStatusBar;
+    // The bar measures its font as it is made: it is made in a holder that
+    // has the panels' font, which the first screen needs anyway (neither the
+    // window's own font nor the application's is drawn before it shows).
     QFont barFont(u"楷体"_s);
     barFont.setPixelSize(15);
+    QWidget fontHolder;
+    fontHolder.setFont(barFont);
+    auto *bar = new QStatusBar(&fontHolder);
     bar->setFont(barFont);
     bar->setObjectName(u"sb_state"_s);
     bar->setFixedHeight(36);
