@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "app/Fonts.h"
+#include "app/ShellIcons.h"
 #include "app/ShellStyle.h"
 #include "app/StartupTrace.h"
 #include "app/Tfrm_Main.h"
@@ -13,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -79,7 +79,7 @@ int runApplication(QApplication &app)
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setStyle(new ShellStyle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chendu.svg")));
+    QApplication::setWindowIcon(shellIcon(QStringLiteral("chendu")));
     startupMark("translation and fonts");
 
     const QString applicationDir = QApplication::applicationDirPath();

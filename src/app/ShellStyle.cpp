@@ -1,14 +1,14 @@
 #include "app/ShellStyle.h"
 
-#include <QIcon>
+#include "app/ShellIcons.h"
 
 using namespace Qt::StringLiterals;
 
 QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {
     if (icon == SP_ToolBarHorizontalExtensionButton)
-        return QIcon(u":/icons/more_h.svg"_s);
+        return shellIcon(u"more_h"_s);
     if (icon == SP_ToolBarVerticalExtensionButton)
-        return QIcon(u":/icons/more_v.svg"_s);
+        return shellIcon(u"more_v"_s);
     return QProxyStyle::standardIcon(icon, option, widget);
 }

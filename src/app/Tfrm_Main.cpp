@@ -1,6 +1,7 @@
 #include "app/Tfrm_Main.h"
 
 #include "app/ShellGeometry.h"
+#include "app/ShellIcons.h"
 #include "app/StartupTrace.h"
 #include "catalogue/LessonSelection.h"
 #include "catalogue/ui/Tfrmjcsz.h"
@@ -507,7 +508,7 @@ QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hin
     button->setText(caption);
     button->setToolTip(hint);
     button->setObjectName(hint);
-    button->setIcon(QIcon(u":/icons/"_s + icon + u".svg"_s));
+    button->setIcon(shellIcon(icon));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setCheckable(checkable);

@@ -1,4 +1,5 @@
 #include "app/ShellGeometry.h"
+#include "app/ShellIcons.h"
 #include "app/ShellStyle.h"
 #include "app/Tfrm_Main.h"
 #include "catalogue/ui/Tfrmjcsz.h"
@@ -19,11 +20,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -118,10 +121,47 @@ private Q_SLOTS:
         QCOMPARE(w.state().recordingAvailable, w.recorder->available());
     }
 
+    void firstScreenIconsAreTheirPicturesDrawnAhead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("size");
+        const QString icons = QStringLiteral(CHENDU_SOURCE_DIR "/src/app/icons/");
+        QTest::newRow("toolbar") << u"zcxx"_s << icons + u"zcxx.svg"_s << 32;
+        QTest::newRow("last toolbar icon") << u"home"_s << icons + u"home.svg"_s << 32;
+        QTest::newRow("chevron") << u"more_v"_s << icons + u"more_v.svg"_s << 16;
+        QTest::newRow("window") << u"chendu"_s
+                                << QStringLiteral(CHENDU_SOURCE_DIR "/packaging/example.chendu.Chendu.svg") << 64;
+    }
+
+    void firstScreenIconsAreTheirPicturesDrawnAhead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, picture);
+        QFETCH(int, size);
+        const QIcon icon = shellIcon(name);
+        QSvgRenderer renderer(picture);
+        QVERIFY(renderer.isValid());
+        // At one and two times its size, pixel for pixel what the picture draws.
+        for (const int scale : {1, 2}) {
+            QImage drawn(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter);
+            painter.end();
+            drawn.setDevicePixelRatio(scale);
+            const QPixmap kept = icon.pixmap(QSize(size, size), qreal(scale));
+            QCOMPARE(kept.devicePixelRatio(), qreal(scale));
+            QCOMPARE(kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+        }
+        QVERIFY(shellIcon(u"nothing"_s).isNull());
+    }
+
     void toolbarOverflowButtonHasTheProgramsChevron()
     {
         // The style's own chevron is a PNG, which loads every image format
-        // plugin; the program's style draws its SVG ones instead.
+        // plugin; the program's style draws its own instead.
         auto *style = new ShellStyle;
         QApplication::setStyle(style); // the application owns it from here
         // The opaque pixels of an icon drawn at the button's size.
