@@ -16,10 +16,12 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <QTranslator>
 
 #ifndef CHENDU_VERSION
@@ -87,9 +89,9 @@ int runApplication(QApplication &app)
                                             installedSampleFolder(applicationDir)));
     QtDialogs dialogs;
 
-    Tfrmsplash splash(paths);
-    splash.setProgress(10);
-    splash.show();
+    auto splash = std::make_unique<Tfrmsplash>(paths);
+    splash->setProgress(10);
+    splash->show();
     QCoreApplication::processEvents();
     startupMark("splash shown");
 
@@ -98,8 +100,10 @@ int runApplication(QApplication &app)
     startupMark("main window made");
     if (mainWindow.startAborted())
         return 1;
-    splash.setProgress(100);
-    splash.close();
+    // The bar is full as the splash goes. It goes at once, so the full bar is
+    // not painted, and its picture of the whole screen goes with it.
+    splash->progressBar->setValue(100);
+    splash.reset();
 
     const Settings &settings = mainWindow.settings();
     // Full screen without a frame, or the work area with one; placed at (0, 0).
