@@ -8,6 +8,8 @@ set(packaging "${CMAKE_SOURCE_DIR}/packaging")
 set(generated "${CMAKE_BINARY_DIR}/packaging")
 
 install(TARGETS chendu chendu-content RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound module, where the program looks for it (src/CMakeLists.txt).
+install(TARGETS chendu_sound LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/chendu")
 
 # The sample content, found by the program without --data. The settings and
 # records folder is read-only, so that the program writes into the user's
@@ -84,10 +86,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${CHENDU_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://chendu.example/")
-# Libraries linked directly come from dpkg-shlibdeps; what the program loads at
-# run time is named here: Qt's SVG and sound plugins, the GStreamer decoders
-# behind Qt Multimedia, the fonts the content's font names map to, the
-# handwriting model and Chinese labels for Qt's own buttons.
+# Libraries linked directly, by the programs and by the sound module, come from
+# dpkg-shlibdeps; what the program loads at run time is named here: Qt's SVG
+# and sound plugins, the GStreamer decoders behind Qt Multimedia, the fonts
+# the content's font names map to, the handwriting model and Chinese labels
+# for Qt's own buttons.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, fonts-noto-cjk, fonts-arphic-ukai, fonts-arphic-uming, fonts-arphic-gkai00mp, fonts-arphic-gbsn00lp, tegaki-zinnia-simplified-chinese, qt6-translations-l10n")

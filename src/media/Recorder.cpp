@@ -1,7 +1,6 @@
 #include "Recorder.h"
 
-#include <QAudioSource>
-#include <QMediaDevices>
+#include "SoundModule.h"
 
 Recorder::Recorder(QObject *parent)
     : QObject(parent)
@@ -13,13 +12,15 @@ const QList<Recorder::Input> &Recorder::inputs() const
     if (m_inputsRead)
         return m_inputs;
     m_inputsRead = true;
-    const QAudioDevice preferred = QMediaDevices::defaultAudioInput();
-    const QList<QAudioDevice> devices = QMediaDevices::audioInputs();
-    for (const QAudioDevice &device : devices) {
-        m_inputs.append({device, false, 1.0});
-        if (device == preferred)
-            m_selected = int(m_inputs.size()) - 1;
-    }
+    SoundEngine *engine = SoundModule::engine();
+    if (!engine)
+        return m_inputs;
+    m_capture = engine->createCapture();
+    int preferred = -1;
+    const QStringList names = m_capture->inputs(preferred);
+    for (const QString &name : names)
+        m_inputs.append({name, false, 1.0});
+    m_selected = preferred >= 0 && preferred < m_inputs.size() ? preferred : -1;
     if (m_selected < 0 && !m_inputs.isEmpty())
         m_selected = 0;
     if (m_selected >= 0)
@@ -36,7 +37,7 @@ QStringList Recorder::inputNames() const
 {
     QStringList names;
     for (const Input &input : inputs())
-        names.append(input.device.description());
+        names.append(input.name);
     return names;
 }
 
@@ -79,18 +80,9 @@ bool Recorder::setInputVolume(int index, qreal volume)
     if (index < 0 || index >= inputs().size())
         return false;
     m_inputs[index].volume = qBound(0.0, volume, 1.0);
-    if (m_source && index == m_selected)
-        m_source->setVolume(m_inputs[index].volume);
+    if (m_recording && index == m_selected)
+        m_capture->setVolume(m_inputs[index].volume);
     return true;
-}
-
-QAudioFormat Recorder::format()
-{
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
 }
 
 bool Recorder::start()
@@ -98,42 +90,35 @@ bool Recorder::start()
     stop();
     if (selectedInput() < 0)
         return false;
-    const Input &input = m_inputs[m_selected];
-    m_source = std::make_unique<QAudioSource>(input.device, format());
-    m_source->setVolume(input.volume);
-    m_device = m_source->start();
-    if (!m_device || m_source->error() != QAudio::NoError) {
-        m_device = nullptr;
-        m_source.reset();
-        return false;
-    }
-    connect(m_device, &QIODevice::readyRead, this, &Recorder::deliver);
-    return true;
+    constexpr Format kFormat = format();
+    m_recording = m_capture->start(m_selected, kFormat.sampleRate, kFormat.channelCount,
+                                   m_inputs[m_selected].volume,
+                                   [this](const QByteArray &bytes) { receive(bytes); });
+    return m_recording;
 }
 
 void Recorder::stop()
 {
-    if (!m_source)
+    if (!m_recording)
         return;
-    deliver();
-    m_source->stop();
-    m_device = nullptr;
+    m_capture->stop(); // hands over what is waiting first
+    m_recording = false;
     m_partial.clear();
-    m_source.reset();
 }
 
 bool Recorder::isRecording() const
 {
-    return m_source != nullptr;
+    return m_recording;
 }
 
-void Recorder::deliver()
+void Recorder::receive(const QByteArray &bytes)
 {
-    if (!m_device)
+    if (!m_recording)
         return;
-    // Blocks hold whole sample frames (4 bytes), whatever the device hands out.
-    m_partial += m_device->readAll();
-    const qsizetype whole = m_partial.size() - m_partial.size() % 4;
+    // Blocks hold whole sample frames, whatever the device hands out.
+    constexpr int kFrameBytes = format().channelCount * format().sampleBits / 8;
+    m_partial += bytes;
+    const qsizetype whole = m_partial.size() - m_partial.size() % kFrameBytes;
     if (whole == 0)
         return;
     const QByteArray block = m_partial.left(whole);

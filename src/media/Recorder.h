@@ -9,19 +9,18 @@
 // input reports a microphone; "unknown" is reported only where there is no
 // input. The list is read once, when it is first asked for (asking may wait
 // for the sound server, so making a recorder costs nothing), and indices stay
-// valid. At first only the system's default input is switched on.
+// valid. At first only the system's default input is switched on. The sound
+// module records, loaded when the list is first asked for; without it there
+// is no input.
 
-#include <QAudioDevice>
-#include <QAudioFormat>
+#include "SoundEngine.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
-
-class QAudioSource;
-class QIODevice;
 
 class Recorder : public QObject
 {
@@ -68,8 +67,14 @@ public:
     qreal inputVolume(int index) const;
     bool setInputVolume(int index, qreal volume);
 
-    // 44100 Hz, 2 channels, signed 16-bit.
-    static QAudioFormat format();
+    // How the samples come: 44100 Hz, 2 channels, signed 16-bit.
+    struct Format
+    {
+        int sampleRate = 44100;
+        int channelCount = 2;
+        int sampleBits = 16;
+    };
+    static constexpr Format format() { return {}; }
 
     // Starts recording from the selected input. False when no input is on or
     // the audio layer refuses.
@@ -82,11 +87,11 @@ Q_SIGNALS:
     void pcmReceived(const QByteArray &block);
 
 private:
-    void deliver();
+    void receive(const QByteArray &bytes);
 
     struct Input
     {
-        QAudioDevice device;
+        QString name;
         bool on = false;
         qreal volume = 1.0;
     };
@@ -95,7 +100,8 @@ private:
     mutable QList<Input> m_inputs;
     mutable int m_selected = -1;
     mutable bool m_inputsRead = false;
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice *m_device = nullptr; // owned by m_source
+    // The module's side, made when the inputs are first read (with the module).
+    mutable std::unique_ptr<SoundEngine::Capture> m_capture;
+    bool m_recording = false;
     QByteArray m_partial;
 };

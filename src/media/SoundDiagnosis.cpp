@@ -1,10 +1,9 @@
 #include "SoundDiagnosis.h"
 
 #include "MediaResources.h"
+#include "SoundModule.h"
 
-#include <QAudioDecoder>
-#include <QFile>
-#include <QMediaDevices>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
 
@@ -20,62 +19,39 @@ SoundDiagnosis::SoundDiagnosis(Probes probes, QObject *parent)
     , m_probes(std::move(probes))
 {
     initMediaResources();
-    if (!m_probes.outputs)
-        m_probes.outputs = [] { return QMediaDevices::audioOutputs(); };
     if (m_probes.mp3.isEmpty())
         m_probes.mp3 = u":/media/probe.mp3"_s;
 }
 
-SoundDiagnosis::~SoundDiagnosis()
-{
-    if (m_decoder) {
-        m_decoder->disconnect(this);
-        m_decoder->stop();
-        m_decoder.reset(); // before the file it reads
-    }
-}
+SoundDiagnosis::~SoundDiagnosis() = default;
 
 void SoundDiagnosis::start()
 {
     if (m_started)
         return;
     m_started = true;
-    // Asking for the outputs may wait for the sound server: not before the
-    // caller has gone on.
+    // Loading the sound module and asking for the outputs may wait for the
+    // sound server: not before the caller has gone on.
     QTimer::singleShot(0, this, &SoundDiagnosis::check);
 }
 
 void SoundDiagnosis::check()
 {
-    m_hasOutput = !m_probes.outputs().isEmpty();
+    SoundEngine *engine = SoundModule::engine();
+    if (!engine) {
+        // Nothing else can be asked without it.
+        m_hasModule = false;
+        finish();
+        return;
+    }
+    m_hasOutput = m_probes.hasOutput ? m_probes.hasOutput() : engine->hasOutput();
 
-    m_file = std::make_unique<QFile>(m_probes.mp3);
-    if (!m_file->open(QIODevice::ReadOnly)) {
-        decoded(false);
-        return;
-    }
-    m_decoder = std::make_unique<QAudioDecoder>();
-    if (!m_decoder->isSupported()) {
-        decoded(false);
-        return;
-    }
-    // Decoded from the open file, as the sound channels do; the first
-    // decoded samples settle it. The rest is taken too, so that the decoder
-    // comes to its end by itself rather than being stopped mid-way.
-    connect(m_decoder.get(), &QAudioDecoder::bufferReady, this, [this] {
-        while (m_decoder->bufferAvailable())
-            m_decoder->read();
-        decoded(true);
-    });
-    connect(m_decoder.get(), &QAudioDecoder::finished, this, [this] { decoded(false); });
-    connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-            [this] { decoded(false); });
     m_timeout = new QTimer(this);
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, &SoundDiagnosis::finish);
     m_timeout->start(m_probes.timeoutMs);
-    m_decoder->setSourceDevice(m_file.get());
-    m_decoder->start();
+    // The first decoded samples settle it.
+    m_check = engine->checkMp3(m_probes.mp3, [this](bool ok) { decoded(ok); });
 }
 
 void SoundDiagnosis::decoded(bool ok)
@@ -94,6 +70,9 @@ void SoundDiagnosis::finish()
     if (m_timeout)
         m_timeout->stop();
     QStringList lines;
+    if (!m_hasModule)
+        lines.append(u"听不到声音：晨读乐园的声音模块（"_s + QFileInfo(SoundModule::file()).fileName()
+                     + u"）缺失或已损坏。请重新安装晨读乐园（Debian 软件包 chendu）。"_s);
     if (!m_hasOutput)
         lines.append(u"听不到声音：这台电脑没有可用的声音输出。请接好音箱或耳机，"
                      "并安装声音服务（Debian 软件包 pulseaudio 或 pipewire-pulse）。"_s);

@@ -1,24 +1,23 @@
 #pragma once
 // Why the program may stay silent on this machine, found once after start and
 // said in one line for the status bar: no sound output at all (no sound
-// server), or MP3 that cannot be decoded (a decoder plugin missing). The line
-// names the Debian packages to install, and is empty when all is well.
+// server), or MP3 that cannot be decoded (a decoder plugin missing), or the
+// program's own sound module missing (a broken install). The line names the
+// Debian packages to install, and is empty when all is well.
 //
 // The checks run after start() has returned, while the program goes on:
 // finished() follows once, with the line. A decoder that neither decodes nor
 // fails within the time limit is not reported: a slow first start of the
 // media framework is no reason to send a family off installing packages.
 
-#include <QAudioDevice>
-#include <QList>
+#include "SoundEngine.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QAudioDecoder;
-class QFile;
 class QTimer;
 
 class SoundDiagnosis : public QObject
@@ -26,12 +25,12 @@ class SoundDiagnosis : public QObject
     Q_OBJECT
 
 public:
-    // What is examined. The program uses the defaults; a test hands in a
-    // list without outputs, or a file that does not decode.
+    // What is examined. The program uses the defaults; a test says there is
+    // no output, or hands in a file that does not decode.
     struct Probes
     {
-        std::function<QList<QAudioDevice>()> outputs; // empty: the system's outputs
-        QString mp3;                                  // empty: a tiny MP3 built into the program
+        std::function<bool()> hasOutput; // empty: whether the system has an output
+        QString mp3;                     // empty: a tiny MP3 built into the program
         int timeoutMs = 30000;
     };
 
@@ -54,11 +53,11 @@ private:
     void finish();
 
     Probes m_probes;
-    std::unique_ptr<QFile> m_file;
-    std::unique_ptr<QAudioDecoder> m_decoder;
+    std::unique_ptr<SoundEngine::Check> m_check;
     QTimer *m_timeout = nullptr;
     bool m_started = false;
     bool m_done = false;
+    bool m_hasModule = true;
     bool m_hasOutput = true;
     bool m_decodesMp3 = true;
     QString m_message;

@@ -7,6 +7,7 @@
 #include "media/Recorder.h"
 #include "media/SoundChannel.h"
 #include "media/SoundDiagnosis.h"
+#include "media/SoundModule.h"
 #include "media/ui/MovieHost.h"
 #include "words/ui/Dictation.h"
 #include "words/ui/Drills.h"
@@ -16,13 +17,14 @@
 #include "ShellFixture.h"
 
 #include <QAccessible>
-#include <QAudioDevice>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -495,26 +497,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("outputs");
         QTest::addColumn<QByteArray>("mp3");
+        QTest::addColumn<bool>("module"); // false: the program's sound module is missing
         QTest::addColumn<QString>("package"); // named in the notice; empty: no notice
-        QTest::addRow("no sound output") << false << QByteArray() << u"pulseaudio"_s;
-        QTest::addRow("MP3 does not decode") << true << QByteArray("no MP3 frames in here") << u"gstreamer1.0"_s;
-        QTest::addRow("all is well") << true << QByteArray() << QString();
+        QTest::addRow("no sound output") << false << QByteArray() << true << u"pulseaudio"_s;
+        QTest::addRow("MP3 does not decode") << true << QByteArray("no MP3 frames in here") << true
+                                             << u"gstreamer1.0"_s;
+        QTest::addRow("sound module missing") << true << QByteArray() << false << u"重新安装"_s;
+        QTest::addRow("all is well") << true << QByteArray() << true << QString();
     }
     void soundTroubleIsSaidInTheStatusBar()
     {
         QFETCH(bool, outputs);
         QFETCH(QByteArray, mp3);
+        QFETCH(bool, module);
         QFETCH(QString, package);
         Shell shell;
         Tfrm_Main &w = *shell.window;
         shell.chooseGrade(1); // no grade chooser waiting in its own loop
         w.show();
         SoundDiagnosis::Probes probes;
-        probes.outputs = [outputs] {
-            return outputs ? QList<QAudioDevice>{QAudioDevice()} : QList<QAudioDevice>{};
-        };
+        probes.hasOutput = [outputs] { return outputs; };
         if (!mp3.isEmpty())
             probes.mp3 = writeFile(shell.dir.path(), u"broken.mp3"_s, mp3);
+        const auto restoreModule = qScopeGuard([] { SoundModule::setFileForTesting({}); });
+        if (!module) {
+            const QString missing = shell.dir.path() + u"/libchendu-sound.so"_s;
+            SoundModule::setFileForTesting(missing);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(missing)));
+        }
         w.startSoundDiagnosis(probes);
         auto *diagnosis = w.findChild<SoundDiagnosis *>();
         QVERIFY(diagnosis);

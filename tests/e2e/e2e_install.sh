@@ -16,6 +16,12 @@ DEST="$STAGE/root"
 DESTDIR="$DEST" cmake --install "$BUILD" >"$OUT/install.log" 2>&1 || { cat "$OUT/install.log"; fail "cmake --install"; }
 PREFIX="$DEST$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")"
 APP=example.chendu.Chendu
+LIBDIR="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$BUILD/CMakeCache.txt")"
+case "$LIBDIR" in
+  /*) SOUND_MODULE="$DEST$LIBDIR/chendu/libchendu-sound.so" ;;
+  *) SOUND_MODULE="$PREFIX/${LIBDIR:-lib}/chendu/libchendu-sound.so" ;;
+esac
+[ -f "$SOUND_MODULE" ] || fail "not installed: the sound module $SOUND_MODULE"
 
 for file in bin/chendu bin/chendu-content \
             share/chendu/sample/Data/systxt/Set.ini \
@@ -47,7 +53,7 @@ sleep 0.01
 command -v xvfb-run >/dev/null || fail "xvfb-run missing"
 xvfb-run -a -e "$OUT/xvfb.log" -s "-screen 0 1280x800x24" bash -c '
   set -u
-  CHENDU="$1" OUT="$2"
+  CHENDU="$1" OUT="$2" SOUND_MODULE="$3"
   export ASAN_OPTIONS="detect_leaks=0" QT_QPA_PLATFORM=xcb
   (cd / && exec "$CHENDU") >"$OUT/installed.log" 2>&1 & pid=$!
   trap "kill $pid 2>/dev/null" EXIT
@@ -69,12 +75,21 @@ xvfb-run -a -e "$OUT/xvfb.log" -s "-screen 0 1280x800x24" bash -c '
     eval "$(xdotool getwindowgeometry --shell "$chooser")"
     import -window root "$shot"
     colours=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)
-    [ -z "$pad" ] && [ "$colours" -gt 50 ] && exit 0
+    [ -z "$pad" ] && [ "$colours" -gt 50 ] && break
     sleep 0.3
   done
-  echo "FAIL: the grade chooser was never drawn"; exit 1
-' _ "$PREFIX/bin/chendu" "$OUT" || exit 1
-echo "installed program found its sample content and showed the grade chooser"
+  [ -z "$pad" ] && [ "$colours" -gt 50 ] || { echo "FAIL: the grade chooser was never drawn"; exit 1; }
+  # The sound diagnosis, right after the main window showed, loads the sound
+  # module: the installed one, found from the installed program.
+  module=$(readlink -f "$SOUND_MODULE")
+  for _ in $(seq 1 100); do
+    grep -qF "$module" /proc/$pid/maps 2>/dev/null && exit 0
+    sleep 0.1
+  done
+  echo "FAIL: the installed program did not load $module:"
+  grep -F libchendu-sound /proc/$pid/maps; cat "$OUT/installed.log"; exit 1
+' _ "$PREFIX/bin/chendu" "$OUT" "$SOUND_MODULE" || exit 1
+echo "installed program found its sample content and its sound module, and showed the grade chooser"
 
 written=$(find "$DEST" -newer "$STAGE/before" | head)
 [ -z "$written" ] || fail "the program wrote into the installed tree: $written"

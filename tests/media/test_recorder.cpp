@@ -70,9 +70,9 @@ void TestRecorder::listsInputsWithTheDefaultOn()
     }
     QCOMPARE(recorder.inputKind(-1), Recorder::InputKind::Unknown);
     QCOMPARE(recorder.inputKind(recorder.inputCount()), Recorder::InputKind::Unknown);
-    QCOMPARE(Recorder::format().sampleRate(), 44100);
-    QCOMPARE(Recorder::format().channelCount(), 2);
-    QCOMPARE(Recorder::format().sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(Recorder::format().sampleRate, 44100);
+    QCOMPARE(Recorder::format().channelCount, 2);
+    QCOMPARE(Recorder::format().sampleBits, 16);
 }
 
 void TestRecorder::switchesInputs()

@@ -66,7 +66,7 @@ void TestSoundDiagnosis::saysWhatToInstall()
 
     SoundDiagnosis::Probes probes;
     if (!outputs)
-        probes.outputs = [] { return QList<QAudioDevice>(); };
+        probes.hasOutput = [] { return false; };
     if (!mp3.isEmpty())
         probes.mp3 = writeFile(m_dir.path(), QString::fromLatin1(QTest::currentDataTag()) + u".mp3"_s, mp3);
     SoundDiagnosis diagnosis(probes);
@@ -96,7 +96,7 @@ void TestSoundDiagnosis::saysWhatToInstall()
 void TestSoundDiagnosis::saysItOnce()
 {
     SoundDiagnosis::Probes probes;
-    probes.outputs = [] { return QList<QAudioDevice>(); };
+    probes.hasOutput = [] { return false; };
     SoundDiagnosis diagnosis(probes);
     QSignalSpy finished(&diagnosis, &SoundDiagnosis::finished);
     diagnosis.start();
@@ -114,7 +114,7 @@ void TestSoundDiagnosis::undecidedDecoderIsNotBlamed()
     // A decoder that says nothing in time (here: no time at all) is not
     // reported; the missing output still is.
     SoundDiagnosis::Probes probes;
-    probes.outputs = [] { return QList<QAudioDevice>(); };
+    probes.hasOutput = [] { return false; };
     probes.timeoutMs = 0;
     SoundDiagnosis diagnosis(probes);
     QSignalSpy finished(&diagnosis, &SoundDiagnosis::finished);
