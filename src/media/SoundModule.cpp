@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QtDebug>
 
@@ -36,7 +37,10 @@ SoundEngine *load(const QString &file)
     QLibrary library(file);
     library.setLoadHints(QLibrary::PreventUnloadHint);
     QString reason;
-    if (library.load()) {
+    if (!QFileInfo::exists(file)) {
+        // Said here: Qt, having tried other names too, would tell of the last.
+        reason = u"no such file"_s;
+    } else if (library.load()) {
         const auto entry = reinterpret_cast<SoundEngine::Entry>(library.resolve(SoundEngine::kEntry));
         if (!entry)
             reason = u"it has no "_s + QLatin1StringView(SoundEngine::kEntry);

@@ -114,21 +114,26 @@ void TestSoundModule::firstSoundLoadsTheBuiltModule()
 void TestSoundModule::brokenModuleLeavesSoundSilent_data()
 {
     QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("reason"); // said after the file's name
     const QString dir = m_dir.path();
-    QTest::addRow("missing") << dir + u"/missing/"_s + m_moduleName;
-    QTest::addRow("not a library") << writeFile(dir, u"text/"_s + m_moduleName, "not a library\n");
+    QTest::addRow("missing") << dir + u"/missing/"_s + m_moduleName << u"no such file"_s;
+    QTest::addRow("not a library") << writeFile(dir, u"text/"_s + m_moduleName, "not a library\n")
+                                   << QString();
     // A real library, without the module's entry.
-    QTest::addRow("another library") << QLibraryInfo::path(QLibraryInfo::LibrariesPath)
-                                            + u"/libQt6Core.so.6"_s;
+    QTest::addRow("another library")
+        << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s
+        << u"chendu_sound_engine"_s;
 }
 
 void TestSoundModule::brokenModuleLeavesSoundSilent()
 {
     QFETCH(QString, module);
+    QFETCH(QString, reason);
     SoundModule::setFileForTesting(module);
-    // One line, naming the file, however many ask.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(u"^chendu: no sound: .*"_s + QRegularExpression::escape(module)));
+    // One line, naming the file and why, however many ask.
+    const QString line = u"^chendu: no sound: .*"_s + QRegularExpression::escape(module) + u".*"_s
+                         + QRegularExpression::escape(reason);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
     QTest::failOnWarning(QRegularExpression(u"sound module"_s));
 
     SoundChannel channel;
