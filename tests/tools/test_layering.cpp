@@ -1,5 +1,6 @@
 // The arrows between the folders of src/: the main window creates and places
-// the other windows, and no window of a subsystem reaches back into app/.
+// the other windows, no window of a subsystem reaches back into app/, and
+// Qt Multimedia is the sound module's alone.
 
 #include <QDirIterator>
 #include <QFile>
@@ -55,6 +56,20 @@ private Q_SLOTS:
                                        || header.startsWith(u"app/") || header.startsWith(u"QtWidgets")
                                        || header.startsWith(u"QtMultimedia");
             if (logic && windowOrSound)
+                offenders.append(file + u" includes "_s + header);
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
+    }
+
+    // The program does not link Qt Multimedia: only the sound module, which
+    // it loads when it first needs sound, may use it.
+    void onlyTheSoundModuleIncludesMultimedia()
+    {
+        static const QRegularExpression multimedia(
+            u"^(QtMultimedia/|QtMultimedia$|QAudio|QMedia|QSoundEffect|QCamera|QVideo|QImageCapture)"_s);
+        QStringList offenders;
+        for (const auto &[file, header] : includes()) {
+            if (multimedia.match(header).hasMatch() && !file.startsWith(u"media/module/"))
                 offenders.append(file + u" includes "_s + header);
         }
         QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
