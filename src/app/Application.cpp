@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -100,10 +99,9 @@ int runApplication(QApplication &app)
     startupMark("main window made");
     if (mainWindow.startAborted())
         return 1;
-    // The bar is full as the splash goes. It goes at once, so the full bar is
-    // not painted, and its picture of the whole screen goes with it.
-    splash->progressBar->setValue(100);
-    splash.reset();
+    // The splash closes. Its bar is not filled first: a progress bar paints
+    // itself at once when its value moves, and no one would see that picture.
+    splash->close();
 
     const Settings &settings = mainWindow.settings();
     // Full screen without a frame, or the work area with one; placed at (0, 0).
@@ -125,5 +123,8 @@ int runApplication(QApplication &app)
         std::fflush(stdout);
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     }
+    // Its window and its picture of the whole screen go once the main window
+    // is up.
+    splash.reset();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/ShellIcons.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
@@ -10,8 +11,13 @@ using namespace Qt::StringLiterals;
 
 QIcon shellIcon(const QString &name)
 {
+    return shellIcon(name, qGuiApp->devicePixelRatio() > 1 ? 2 : 1);
+}
+
+QIcon shellIcon(const QString &name, int largestScale)
+{
     QIcon icon;
-    for (const int scale : {1, 2}) {
+    for (int scale = 1; scale <= largestScale; ++scale) {
         const QResource pixels(u":/icons/raw/"_s + name + (scale == 1 ? u".argb"_s : u"@2x.argb"_s));
         const QByteArray bytes = pixels.uncompressedData();
         // A square of 32-bit pixels: its side follows from its length.

@@ -8,5 +8,8 @@
 #include <QString>
 
 // The icon kept under `name` (the SVG file's name without ".svg"); an empty
-// icon for a name that was not drawn.
+// icon for a name that was not drawn. The picture at two times the size is
+// taken only where a screen has more than one pixel to a point.
 QIcon shellIcon(const QString &name);
+// The same with the pictures up to `largestScale` (1 or 2) times the size.
+QIcon shellIcon(const QString &name, int largestScale);

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, picture);
         QFETCH(int, size);
-        const QIcon icon = shellIcon(name);
+        const QIcon icon = shellIcon(name, 2);
         QSvgRenderer renderer(picture);
         QVERIFY(renderer.isValid());
         // At one and two times its size, pixel for pixel what the picture draws.
@@ -157,6 +157,10 @@ private Q_SLOTS:
             QCOMPARE(kept.devicePixelRatio(), qreal(scale));
             QCOMPARE(kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
         }
+        // On screens of one pixel to a point only the picture at its size is taken.
+        const QPixmap sharp = shellIcon(name).pixmap(QSize(size, size), 2.0);
+        QCOMPARE(sharp.devicePixelRatio(), 1.0);
+        QCOMPARE(sharp.size(), QSize(size, size));
         QVERIFY(shellIcon(u"nothing"_s).isNull());
     }
 

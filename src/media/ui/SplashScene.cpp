@@ -33,6 +33,8 @@ void SplashScene::paint(SceneCanvas &canvas, const SceneState &state) const
         const qreal phase = SceneArt::noise(i + 900) * 6.28;
         const qreal glow = 0.35 + 0.65 * (0.5 + 0.5 * qSin(t / 420.0 + phase));
         const qreal fadeIn = qBound<qreal>(0, t / 600.0 - SceneArt::noise(i + 77) * 0.5, 1);
+        if (fadeIn <= 0)
+            continue; // not risen yet: at the start the sky is still dark
         painter.save();
         painter.setOpacity(glow * fadeIn);
         SceneArt::star(painter, at, 2.5 + SceneArt::noise(i + 300) * 4, QColor(255, 250, 200), t / 40.0 + i * 17);
