@@ -86,6 +86,8 @@ void scenes(const QString &folder)
         QColor background;
     };
     const QList<Shot> shots{
+        {u"splash-start"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 0, {}, Qt::black},
+        {u"splash-rising"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 700, {}, Qt::black},
         {u"splash-intro"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 1300, {}, Qt::black},
         {u"splash"_s, u"Data/systxt/ST.txt"_s, QSize(768, 497), 4000, {}, Qt::black},
         {u"resting"_s, u"Data/systxt/main.dat"_s, QSize(1079, 600), 3000, {}, Qt::white},

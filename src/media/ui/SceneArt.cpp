@@ -74,12 +74,12 @@ void hills(QPainter &painter, const QRectF &area, qreal baseY)
 void sun(QPainter &painter, QPointF centre, qreal radius, qreal rayAngle)
 {
     painter.save();
-    QRadialGradient glow(centre, radius * 2.2);
+    QRadialGradient glow(centre, radius * kSunGlow);
     glow.setColorAt(0, QColor(255, 240, 150, 160));
     glow.setColorAt(1, QColor(255, 240, 150, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
-    painter.drawEllipse(centre, radius * 2.2, radius * 2.2);
+    painter.drawEllipse(centre, radius * kSunGlow, radius * kSunGlow);
     painter.translate(centre);
     painter.rotate(rayAngle);
     painter.setBrush(QColor(0xff, 0xc1, 0x07));

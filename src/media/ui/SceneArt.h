@@ -23,6 +23,8 @@ qreal noise(int i);
 void sky(QPainter &painter, const QRectF &area, const QColor &top, const QColor &bottom);
 // Two rolling green hills whose crest lies near baseY, across the area's width.
 void hills(QPainter &painter, const QRectF &area, qreal baseY);
+// A sun's glow reaches this many times its radius from its centre.
+inline constexpr qreal kSunGlow = 2.2;
 void sun(QPainter &painter, QPointF centre, qreal radius, qreal rayAngle);
 void cloud(QPainter &painter, QPointF centre, qreal width, qreal opacity = 1.0);
 void star(QPainter &painter, QPointF centre, qreal radius, const QColor &color, qreal rotation = 0);

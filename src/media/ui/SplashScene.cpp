@@ -41,9 +41,17 @@ void SplashScene::paint(SceneCanvas &canvas, const SceneState &state) const
         painter.restore();
     }
 
-    // The sun rises behind the title.
+    // The sun rises from just below the player's lower edge and comes to
+    // rest behind the title. Until it comes up the sky stays dark: the first
+    // frame, painted while the program starts, is quick to paint (the sun's
+    // glow is not).
     const qreal rise = bounce((t - 200) / 1400.0);
-    SceneArt::sun(painter, QPointF(384, 420 - 190 * rise), 70, t / 60.0);
+    const qreal sunRadius = 70;
+    const qreal glowRadius = sunRadius * SceneArt::kSunGlow;
+    const qreal below = qMax<qreal>(700, area.bottom() + glowRadius + 1);
+    const QPointF sunAt(384, below - (below - 230) * rise);
+    if (sunAt.y() - glowRadius < area.bottom())
+        SceneArt::sun(painter, sunAt, sunRadius, t / 60.0);
 
     // 晨 读 乐 园 drop in one after the other, each in its own colour.
     const QString title = u"晨读乐园"_s;
