@@ -75,13 +75,9 @@ int runApplication(QApplication &app)
     installFontSubstitutions();
     FontPreparation fonts;
 
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
     QApplication::setStyle(new ShellStyle);
     QApplication::setWindowIcon(shellIcon(QStringLiteral("chendu")));
-    startupMark("translation and fonts");
+    startupMark("fonts, style and icon");
 
     const QString applicationDir = QApplication::applicationDirPath();
     const DataPaths paths(DataPaths::locate(parser.value(dataOption), applicationDir,
@@ -116,6 +112,14 @@ int runApplication(QApplication &app)
     }
     mainWindow.show();
     startupMark("main window shown");
+    // Qt's own texts in Chinese (the buttons of its message boxes and print
+    // dialogs): none is on the first screen, so they are read once it shows.
+    QTimer::singleShot(0, &app, [&app] {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+    });
     QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.startSoundDiagnosis(); });
     // For the start-up benchmark: say when the main window is shown, then quit.
     if (qEnvironmentVariableIsSet("CHENDU_EXIT_WHEN_SHOWN")) {

@@ -364,9 +364,11 @@ void Tfrm_Main::FormCreate()
     flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
     pnl_zc->hide();
     showOnlyLayer(pnlrszc);
-    // The word modes' widgets are many, and the info windows lay out their
-    // text in a font of their own when the main window is first polished: at
-    // start they are built once the window shows, so the child sees it sooner.
+    // The word modes' widgets are many, the info windows lay out their text
+    // in a font of their own when the main window is first polished, and the
+    // popup menus take their look from style sheets: none of it is on the
+    // first screen, so at start it comes once the window shows, and the child
+    // sees the window sooner.
     if (m_deferModes)
         QTimer::singleShot(0, this, &Tfrm_Main::ensureModes);
     else
@@ -378,6 +380,7 @@ void Tfrm_Main::ensureModes()
     if (m_modesCreated || !m_services)
         return;
     m_modesCreated = true;
+    styleMenus();
     m_state.recordingAvailable = recorder->available();
     m_lessonInfo = new Tfrm_LessonInfo(*m_services);
     m_unitInfo = new Tfrm_UnitInfo(*m_services);
@@ -494,6 +497,10 @@ void Tfrm_Main::createActions()
         item->setVisible(book > 6);
     }
 
+}
+
+void Tfrm_Main::styleMenus()
+{
     // The popup menus read as large as the captions around them; their
     // sub-menus are their children and take the same look.
     for (QMenu *menu : {popset, pop_ceshi, popzclx, pmzhuanxiang, popshengzi})

@@ -52,8 +52,9 @@ class Tfrm_Main final : public QMainWindow
     Q_OBJECT
 
 public:
-    // With `deferModes` the word modes are built right after the window first
-    // shows (the program's start), otherwise at once (tests).
+    // With `deferModes` the word modes are built, and the popup menus take
+    // their look, right after the window first shows (the program's start),
+    // otherwise at once (tests).
     Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent = nullptr,
               bool deferModes = false);
     ~Tfrm_Main() override;
@@ -221,6 +222,7 @@ private:
     void createModes();
     // Builds the word modes if they are not there yet.
     void ensureModes();
+    void styleMenus();
     QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
 
     void showNoCharactersNotice();

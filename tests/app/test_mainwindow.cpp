@@ -110,8 +110,8 @@ private Q_SLOTS:
     void deferredStartBuildsTheRestOnceRunning()
     {
         // The program's own start: what the first screen does not show (word
-        // modes, info windows) and the question to the sound server come once
-        // the event loop runs.
+        // modes, info windows, the menus' look) and the question to the sound
+        // server come once the event loop runs.
         Shell shell;
         shell.window.reset();
         Tfrm_Main w(shell.paths, shell.dialogs, shell.store, nullptr, true);
@@ -121,6 +121,11 @@ private Q_SLOTS:
         QTRY_VERIFY(w.lessonInfoWindow() && w.unitInfoWindow());
         QVERIFY(w.dictation && w.drills && w.memorisation && w.board);
         QCOMPARE(w.state().recordingAvailable, w.recorder->available());
+        // The popup menus have their look by then, as at once in the other start.
+        for (QMenu *menu : {w.popset, w.popzclx, w.popshengzi}) {
+            menu->ensurePolished();
+            QCOMPARE(menu->font().pixelSize(), 18);
+        }
     }
 
     void firstScreenIconsAreTheirPicturesDrawnAhead_data()
