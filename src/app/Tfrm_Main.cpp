@@ -380,7 +380,11 @@ void Tfrm_Main::ensureModes()
     if (m_modesCreated || !m_services)
         return;
     m_modesCreated = true;
-    styleMenus();
+    for (const auto &[widget, styleSheet] : m_deferredLooks) {
+        if (widget)
+            widget->setStyleSheet(styleSheet);
+    }
+    m_deferredLooks.clear();
     m_state.recordingAvailable = recorder->available();
     m_lessonInfo = new Tfrm_LessonInfo(*m_services);
     m_unitInfo = new Tfrm_UnitInfo(*m_services);
@@ -497,15 +501,22 @@ void Tfrm_Main::createActions()
         item->setVisible(book > 6);
     }
 
-}
-
-void Tfrm_Main::styleMenus()
-{
     // The popup menus read as large as the captions around them; their
     // sub-menus are their children and take the same look.
     for (QMenu *menu : {popset, pop_ceshi, popzclx, pmzhuanxiang, popshengzi})
-        menu->setStyleSheet(u"QMenu { font-family: '楷体'; font-size: 18px; }"
-                            "QMenu::item { padding: 7px 32px 7px 28px; }"_s);
+        setLookOnceShown(menu, u"QMenu { font-family: '楷体'; font-size: 18px; }"
+                               "QMenu::item { padding: 7px 32px 7px 28px; }"_s);
+}
+
+void Tfrm_Main::setLookOnceShown(QWidget *widget, const QString &styleSheet)
+{
+    // A style sheet costs the start a good part of a millisecond, more with
+    // a font of its own: what the first screen does not show takes its look
+    // once the window shows (at once when the start is not deferred).
+    if (m_deferModes && !m_modesCreated)
+        m_deferredLooks.emplace_back(widget, styleSheet);
+    else
+        widget->setStyleSheet(styleSheet);
 }
 
 QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hint, const QString &icon,
@@ -625,7 +636,7 @@ void Tfrm_Main::createLayers()
     tv_mulu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tv_mulu->setItemDelegate(new CatalogueIconDelegate(tv_mulu));
     tv_mulu->setIconSize(QSize(20, 20));
-    tv_mulu->setStyleSheet(u"QTreeView { background: white; font-family: '楷体'; font-size: 19px; }"
+    setLookOnceShown(tv_mulu, u"QTreeView { background: white; font-family: '楷体'; font-size: 19px; }"
                            "QTreeView::item { padding: 3px 0; }"
                            "QTreeView::item:selected { background: rgb(51,153,255); color: white; }"_s);
     tv_mulu->setMinimumWidth(160);
@@ -662,7 +673,7 @@ void Tfrm_Main::createLayers()
     FlashPlay_Main->hide();
     pnl_title = new QLabel(u"笔顺动画"_s, pnlrszc);
     pnl_title->setObjectName(u"pnl_title"_s);
-    pnl_title->setStyleSheet(u"color: white; background: rgb(64,128,128); font-size: 13px; padding: 1px 4px;"_s);
+    setLookOnceShown(pnl_title, u"color: white; background: rgb(64,128,128); font-size: 13px; padding: 1px 4px;"_s);
     pnl_title->hide();
     pnl_zc = makePanel(pnlrszc, u"pnl_zc"_s, QColor(128, 188, 3));
     pnl_lessonInfo = makePanel(pnlrszc, u"pnl_lessonInfo"_s, kShellBlue);
@@ -672,7 +683,7 @@ void Tfrm_Main::createLayers()
     CnSpeedButton2->setGeometry(0, 0, 154, 49);
     CnSpeedButton2->setCursor(Qt::PointingHandCursor);
     connect(CnSpeedButton2, &QPushButton::clicked, this, &Tfrm_Main::CnSpeedButton2Click);
-    CnSpeedButton2->setStyleSheet(u"QPushButton { font-size: 22px; font-weight: bold; color: rgb(0,64,128);"
+    setLookOnceShown(CnSpeedButton2, u"QPushButton { font-size: 22px; font-weight: bold; color: rgb(0,64,128);"
                                   " background: rgb(255,236,150); border: 2px solid rgb(230,170,40);"
                                   " border-radius: 8px; }"
                                   "QPushButton:hover { background: rgb(255,244,190); }"_s);
@@ -685,13 +696,13 @@ void Tfrm_Main::createLayers()
     infoTitle->setObjectName(u"lbl_info_title"_s);
     infoTitle->setAlignment(Qt::AlignCenter);
     infoTitle->setWordWrap(true);
-    infoTitle->setStyleSheet(u"color: yellow; font-family: '仿宋_GB2312'; font-size: 32px; font-weight: bold;"_s);
+    setLookOnceShown(infoTitle, u"color: yellow; font-family: '仿宋_GB2312'; font-size: 32px; font-weight: bold;"_s);
     auto *infoNote = new QLabel(
         u"全面解决孩子课文自学、课文测验、生字练习、家长给孩子听写生字等问题，小学语文同步学习事半功倍！"_s, pnl_info);
     infoNote->setObjectName(u"lbl_info_note"_s);
     infoNote->setAlignment(Qt::AlignCenter);
     infoNote->setWordWrap(true);
-    infoNote->setStyleSheet(u"color: lime; font-family: '宋体'; font-size: 14px;"_s);
+    setLookOnceShown(infoNote, u"color: lime; font-family: '宋体'; font-size: 14px;"_s);
     auto *infoColumn = new QVBoxLayout(pnl_info);
     infoColumn->addStretch(1);
     infoColumn->addWidget(infoTitle);
@@ -709,7 +720,8 @@ void Tfrm_Main::createLayers()
     pnltime->setObjectName(u"pnltime"_s);
     pnltime->setAlignment(Qt::AlignCenter);
     pnltime->resize(200, 28);
-    pnltime->setStyleSheet(
+    setLookOnceShown(
+        pnltime,
         u"background: rgb(202,0,0); color: yellow; font-family: '仿宋_GB2312'; font-size: 20px; font-weight: bold;"_s);
     pnltime->hide();
 
@@ -750,7 +762,7 @@ void Tfrm_Main::createStatusBar()
     m_soundNotice = new WrappingLabel(bar);
     m_soundNotice->setObjectName(u"sb_sound"_s);
     m_soundNotice->setWordWrap(true);
-    m_soundNotice->setStyleSheet(u"QLabel { color: rgb(190,0,0); font-size: 14px; padding: 0 6px; }"_s);
+    setLookOnceShown(m_soundNotice, u"QLabel { color: rgb(190,0,0); font-size: 14px; padding: 0 6px; }"_s);
     m_soundNotice->hide();
     bar->addPermanentWidget(m_soundNotice, 2);
     setStatusBar(bar);

@@ -52,9 +52,9 @@ class Tfrm_Main final : public QMainWindow
     Q_OBJECT
 
 public:
-    // With `deferModes` the word modes are built, and the popup menus take
-    // their look, right after the window first shows (the program's start),
-    // otherwise at once (tests).
+    // With `deferModes` the word modes are built, and what the first screen
+    // does not show takes its look, right after the window first shows (the
+    // program's start), otherwise at once (tests).
     Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &settingsStore, QWidget *parent = nullptr,
               bool deferModes = false);
     ~Tfrm_Main() override;
@@ -222,7 +222,7 @@ private:
     void createModes();
     // Builds the word modes if they are not there yet.
     void ensureModes();
-    void styleMenus();
+    void setLookOnceShown(QWidget *widget, const QString &styleSheet);
     QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
 
     void showNoCharactersNotice();
@@ -293,5 +293,6 @@ private:
     bool m_startAborted = false;
     bool m_deferModes = false;
     bool m_modesCreated = false;
+    std::vector<std::pair<QPointer<QWidget>, QString>> m_deferredLooks; // set by ensureModes()
     bool m_noticeShownForLesson = false;
 };

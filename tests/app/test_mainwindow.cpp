@@ -121,11 +121,14 @@ private Q_SLOTS:
         QTRY_VERIFY(w.lessonInfoWindow() && w.unitInfoWindow());
         QVERIFY(w.dictation && w.drills && w.memorisation && w.board);
         QCOMPARE(w.state().recordingAvailable, w.recorder->available());
-        // The popup menus have their look by then, as at once in the other start.
+        // The menus and the hidden tree have their look by then, as at once in
+        // the other start.
         for (QMenu *menu : {w.popset, w.popzclx, w.popshengzi}) {
             menu->ensurePolished();
             QCOMPARE(menu->font().pixelSize(), 18);
         }
+        w.tv_mulu->ensurePolished();
+        QCOMPARE(w.tv_mulu->font().pixelSize(), 19);
     }
 
     void firstScreenIconsAreTheirPicturesDrawnAhead_data()
