@@ -25,16 +25,17 @@ void installFontSubstitutions()
 
 FontPreparation::FontPreparation()
     : m_thread(QThread::create([] {
-        // The application's own font (the status bar measures it as it is
-        // made), then the shell's families: the window's, and the one of the
-        // toolbar, tree and status bar. Measuring a text in each makes the
-        // database choose its fallbacks for Chinese text.
+        // The shell's families: the window's, and the one of the toolbar,
+        // tree and status bar. The database chooses a family's fallbacks for
+        // each kind of text: asking the height (any text) and measuring a
+        // Chinese text makes it choose both.
         const QString sample = QStringLiteral("晨读");
-        QFontMetrics(QFont()).horizontalAdvance(sample);
         for (const char16_t *family : {u"楷体_GB2312", u"楷体"}) {
             QFont font(QString::fromUtf16(family));
             font.setPixelSize(16);
-            QFontMetrics(font).horizontalAdvance(sample);
+            const QFontMetrics metrics(font);
+            metrics.height();
+            metrics.horizontalAdvance(sample);
         }
     }))
 {
