@@ -366,9 +366,9 @@ void Tfrm_Main::FormCreate()
     showOnlyLayer(pnlrszc);
     // The word modes' widgets are many, the info windows lay out their text
     // in a font of their own when the main window is first polished, and the
-    // popup menus take their look from style sheets: none of it is on the
-    // first screen, so at start it comes once the window shows, and the child
-    // sees the window sooner.
+    // popup menus and hidden layers take their look from style sheets: none
+    // of it is on the first screen, so at start it comes once the window
+    // shows, and the child sees the window sooner.
     if (m_deferModes)
         QTimer::singleShot(0, this, &Tfrm_Main::ensureModes);
     else
@@ -637,8 +637,8 @@ void Tfrm_Main::createLayers()
     tv_mulu->setItemDelegate(new CatalogueIconDelegate(tv_mulu));
     tv_mulu->setIconSize(QSize(20, 20));
     setLookOnceShown(tv_mulu, u"QTreeView { background: white; font-family: '楷体'; font-size: 19px; }"
-                           "QTreeView::item { padding: 3px 0; }"
-                           "QTreeView::item:selected { background: rgb(51,153,255); color: white; }"_s);
+                              "QTreeView::item { padding: 3px 0; }"
+                              "QTreeView::item:selected { background: rgb(51,153,255); color: white; }"_s);
     tv_mulu->setMinimumWidth(160);
     connect(tv_mulu->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { tv_muluChange(current); });
@@ -684,9 +684,9 @@ void Tfrm_Main::createLayers()
     CnSpeedButton2->setCursor(Qt::PointingHandCursor);
     connect(CnSpeedButton2, &QPushButton::clicked, this, &Tfrm_Main::CnSpeedButton2Click);
     setLookOnceShown(CnSpeedButton2, u"QPushButton { font-size: 22px; font-weight: bold; color: rgb(0,64,128);"
-                                  " background: rgb(255,236,150); border: 2px solid rgb(230,170,40);"
-                                  " border-radius: 8px; }"
-                                  "QPushButton:hover { background: rgb(255,244,190); }"_s);
+                                     " background: rgb(255,236,150); border: 2px solid rgb(230,170,40);"
+                                     " border-radius: 8px; }"
+                                     "QPushButton:hover { background: rgb(255,244,190); }"_s);
     pnl_lessonInfo->hide();
 
     // The other layers, each filling the content panel.

@@ -293,6 +293,6 @@ private:
     bool m_startAborted = false;
     bool m_deferModes = false;
     bool m_modesCreated = false;
-    std::vector<std::pair<QPointer<QWidget>, QString>> m_deferredLooks; // set by ensureModes()
+    std::vector<std::pair<QPointer<QWidget>, QString>> m_deferredLooks; // applied by ensureModes()
     bool m_noticeShownForLesson = false;
 };
