@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -62,11 +64,14 @@ QString checkedReading(const QString &reading, int line)
     return numbered;
 }
 
+enum class SourceKind { Book, Papers, GradeList };
+
 class Parser
 {
 public:
-    Parser(QString path, bool papers)
-        : m_papers(papers)
+    Parser(QString path, SourceKind kind)
+        : m_papers(kind == SourceKind::Papers)
+        , m_gradeList(kind == SourceKind::GradeList)
     {
         m_book.path = std::move(path);
     }
@@ -107,6 +112,8 @@ private:
             fail(number, QStringLiteral("文件要以“册 N：书名”开头"));
         if (m_papers && keyword != u"册" && keyword != u"试卷" && keyword != u"题型" && !isQuestionPart(keyword))
             fail(number, QStringLiteral("试卷文件里只写“试卷：”和它的题，不写“%1”").arg(keyword));
+        if (m_gradeList && keyword != u"册" && keyword != u"会写")
+            fail(number, QStringLiteral("会写字表里只写“会写：”一行行的字，不写“%1”").arg(keyword));
 
         if (!isQuestionPart(keyword))
             finishQuestion();
@@ -122,8 +129,11 @@ private:
             appendParagraph(currentUnit(keyword, number).summary, value);
         else if (keyword == u"课")
             lesson(argument, value, number);
-        else if (keyword == u"要点")
-            appendParagraph(currentLesson(keyword, number).keyPoints, value);
+        else if (keyword == u"要点") {
+            LessonSource &lesson = currentLesson(keyword, number);
+            appendParagraph(lesson.keyPoints, value);
+            lesson.keyPointLines.append({value, number});
+        }
         else if (keyword == u"课文")
             paragraph(value, number);
         else if (keyword == u"字")
@@ -134,6 +144,8 @@ private:
             review(value, number);
         else if (keyword == u"试卷" && m_papers)
             paper(value, number);
+        else if (keyword == u"会写" && m_gradeList)
+            gradeList(value, number);
         else if (keyword == u"题型")
             question(argument, value, number);
         else if (isQuestionPart(keyword))
@@ -151,6 +163,22 @@ private:
         if (value.isEmpty())
             fail(line, QStringLiteral("册没有书名"));
         m_book.name = value;
+    }
+
+    // A grade list's characters: Chinese characters separated by blanks or 、.
+    void gradeList(const QString &value, int line)
+    {
+        for (const QString &item : splitList(value)) {
+            for (const QString &character : SplitCharacters(item)) {
+                if (!IsHanCharacter(character))
+                    fail(line, QStringLiteral("会写字表里只写汉字，不是“%1”").arg(character));
+                const auto known = std::find_if(m_book.gradeList.cbegin(), m_book.gradeList.cend(),
+                                                [&](const SourceText &entry) { return entry.text == character; });
+                if (known != m_book.gradeList.cend())
+                    fail(line, QStringLiteral("“%1”在第 %2 行已经写过").arg(character).arg(known->line));
+                m_book.gradeList.append({character, line});
+            }
+        }
     }
 
     void pages(const QString &value, int line)
@@ -444,6 +472,7 @@ private:
     }
 
     bool m_papers = false;
+    bool m_gradeList = false;
     BookSource m_book;
     QMap<QString, int> m_keyLines; // lesson key -> line
     std::optional<QuestionSource> m_question; // being written
@@ -463,7 +492,7 @@ QString BookSource::lessonMediaCode(int book, int unit, int lesson)
 
 namespace {
 
-std::optional<BookSource> parseSource(const QString &path, bool papers, QString &error)
+std::optional<BookSource> parseSource(const QString &path, SourceKind kind, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -478,7 +507,7 @@ std::optional<BookSource> parseSource(const QString &path, bool papers, QString 
     text.replace(QChar(0x3000), u' ');
     text.replace(u'\t', u' ');
     try {
-        return Parser(path, papers).parse(text.split(u'\n'));
+        return Parser(path, kind).parse(text.split(u'\n'));
     } catch (const SourceError &e) {
         error = path + u':' + QString::number(e.line) + QStringLiteral(": ") + e.message;
         return std::nullopt;
@@ -489,10 +518,15 @@ std::optional<BookSource> parseSource(const QString &path, bool papers, QString 
 
 std::optional<BookSource> ParseBookSource(const QString &path, QString &error)
 {
-    return parseSource(path, false, error);
+    return parseSource(path, SourceKind::Book, error);
 }
 
 std::optional<BookSource> ParsePaperSource(const QString &path, QString &error)
 {
-    return parseSource(path, true, error);
+    return parseSource(path, SourceKind::Papers, error);
+}
+
+std::optional<BookSource> ParseGradeList(const QString &path, QString &error)
+{
+    return parseSource(path, SourceKind::GradeList, error);
 }

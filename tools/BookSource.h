@@ -34,6 +34,7 @@ struct LessonSource
     int number = 0;
     QString title;
     QString keyPoints;
+    QList<SourceText> keyPointLines; // the same, a paragraph with its line
     QString text;                  // the paragraphs, one a line
     QList<SourceText> paragraphs;  // the same with their lines
     QList<CharacterEntry> characters;
@@ -81,6 +82,9 @@ struct BookSource
     QList<UnitSource> units;
     QList<WordReading> readings;
     QList<PaperSource> papers; // a paper file's
+    // A grade list's ("huixie<N>.txt"): the characters a book without lessons
+    // in the sources has the child write, each with its line.
+    QList<SourceText> gradeList;
 
     // "lesson" + unit + two-digit lesson: the element name of a lesson's entries.
     static QString lessonKey(int unit, int lesson);
@@ -94,3 +98,6 @@ std::optional<BookSource> ParseBookSource(const QString &path, QString &error);
 // Reads the papers of one book ("ceshi<N>.txt": the 册 line, then 试卷 lines,
 // each followed by its questions), in the same way.
 std::optional<BookSource> ParsePaperSource(const QString &path, QString &error);
+// Reads a grade list ("huixie<N>.txt": the 册 line, then 会写 lines of
+// characters) for a book that has no lessons in the sources.
+std::optional<BookSource> ParseGradeList(const QString &path, QString &error);

@@ -156,6 +156,7 @@ struct ReadingTable::Token
     QStringList syllables; // tone numbers; a guess gives the text itself
     QStringList known;     // a guess: the readings it might have
     bool properNoun = false;
+    bool usual = false; // a character read as most of its words read it
 };
 
 void ReadingTable::addWord(const QString &word, const QString &toneNumbers)
@@ -232,10 +233,18 @@ ReadingTable::Token ReadingTable::characterToken(const QString &character,
     // particle; the words it forms do not tell when it stands alone.
     const bool particleToo = std::any_of(entry->readings.cbegin(), entry->readings.cend(),
                                          [](const QString &r) { return toneOf(r) == 5; });
-    if (const QString usual = m_dictionary->usualReading(character); !usual.isEmpty() && !particleToo)
+    if (const QString usual = m_dictionary->usualReading(character); !usual.isEmpty() && !particleToo) {
+        token.usual = true;
         return reading(Token::Source::Rule, usual);
+    }
     token.known = entry->readings;
     return reading(Token::Source::Guess, character);
+}
+
+bool ReadingTable::polyphonic(const QString &character) const
+{
+    const DictionaryEntry *entry = m_dictionary ? m_dictionary->find(character) : nullptr;
+    return entry && entry->readings.size() > 1 && fullToneOnly(entry->readings).isEmpty();
 }
 
 SpokenText ReadingTable::read(const QString &text, const QHash<QString, QString> &lesson) const
@@ -277,6 +286,16 @@ SpokenText ReadingTable::read(const QString &text, const QHash<QString, QString>
         }
         if (token.source == Token::Source::Guess)
             result.guessed.append({token.characters.join(QString()), token.syllables.join(u' '), token.known});
+        const bool fromDictionaryWord =
+            token.source == Token::Source::Dictionary && token.characters.size() > 1;
+        if ((fromDictionaryWord || token.usual) && token.syllables.size() == token.characters.size()) {
+            for (qsizetype s = 0; s < token.characters.size(); ++s) {
+                if (polyphonic(token.characters.at(s)))
+                    result.dictionaryChoices.append({token.characters.at(s),
+                                                     token.usual ? QString() : token.characters.join(QString()),
+                                                     token.syllables.at(s)});
+            }
+        }
         for (qsizetype s = 0; s < token.syllables.size(); ++s) {
             chain.append(Place{t, s});
             const bool fromWord = token.source == Token::Source::Given || token.source == Token::Source::Dictionary;

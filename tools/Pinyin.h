@@ -32,6 +32,17 @@ struct SpokenText
     // Lesson characters that the text reads through a word or a given
     // reading: character -> readings met.
     QHash<QString, QStringList> characterReadings;
+    // Polyphonic characters (the dictionary gives them more than one reading)
+    // that the text reads as a dictionary word of theirs has it, or as most of
+    // their words have it, rather than as a line of the book says: what a
+    // teacher checks. `word` is empty for the second.
+    struct DictionaryChoice
+    {
+        QString character;
+        QString word;
+        QString syllable; // tone numbers
+    };
+    QList<DictionaryChoice> dictionaryChoices;
 };
 
 // The readings of one book, in the order they win:
@@ -66,6 +77,8 @@ private:
     struct Token;
     bool wordAt(const QString &text, qsizetype at, Token &token) const;
     Token characterToken(const QString &character, const QHash<QString, QString> &lesson) const;
+
+    bool polyphonic(const QString &character) const;
 
     const PinyinDictionary *m_dictionary = nullptr;
     QHash<QString, QString> m_words;

@@ -1,5 +1,6 @@
 #include "QuestionSource.h"
 
+#include "Pinyin.h"
 #include "TestPictures.h"
 
 #include "content/DataPaths.h"
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -123,6 +125,7 @@ public:
             break;
         }
         points();
+        teachingFacts();
         return q;
     }
 
@@ -326,6 +329,7 @@ public:
             break;
         }
         points();
+        teachingFacts();
         return q;
     }
 
@@ -507,6 +511,40 @@ private:
             fail(s.pointsLine, u"分值“%1”不是 0 到 %2 之间的整数"_s.arg(s.points).arg(kMaxPoints));
         q.item13 = QString::number(value);
         q.deductible = value * deductedSlots();
+        q.fullPoints = value * scoredSlots();
+    }
+
+    // How many answers of the question each carry its points, the ones a
+    // parent checks included: every blank, every strike-out pair, a group or
+    // an open answer once.
+    int scoredSlots() const
+    {
+        static const QSet<int> blanksA{1, 9, 10, 13, 15, 16};
+        static const QSet<int> blanksB{1, 2, 8, 11, 12};
+        if (s.type == 7)
+            return static_cast<int>(q.items[8].size());
+        if ((q.secondTable ? blanksB : blanksA).contains(s.type))
+            return static_cast<int>(splitBars(s.answer).size());
+        return 1;
+    }
+
+    // What the child writes that the machine compares with its key: the
+    // blanks of types 1, 9 and 13 (second table: 1 and 2) and a dictation.
+    // What a parent checks is free writing and not listed.
+    void teachingFacts()
+    {
+        static const QSet<int> writtenA{1, 9, 13};
+        static const QSet<int> writtenB{1, 2};
+        if ((q.secondTable ? writtenB : writtenA).contains(s.type)) {
+            q.written = splitBars(s.answer);
+            q.writtenLine = s.answerLine;
+        } else if (!q.secondTable && s.type == 8) {
+            q.written = QStringList{q.items[1]};
+            q.writtenLine = textLine();
+        }
+        QStringList shown{s.heading, s.options, s.listening};
+        shown += s.textLines;
+        q.showsPinyin = std::any_of(shown.cbegin(), shown.cend(), ContainsPinyin);
     }
 
     // How many answers of the question can each cost its points: every
@@ -785,4 +823,14 @@ QString ExpandLowLineMarkers(const QString &text, const QStringList &answers, qs
         text, marker,
         [](const QString &answer) -> QString { return kLowLine + QString(std::max<qsizetype>(1, answer.size()), u'　'); },
         answers, blank);
+}
+
+bool ContainsPinyin(const QString &text)
+{
+    static const QRegularExpression run(u"[a-zāáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜü]+"_s);
+    for (auto it = run.globalMatch(text); it.hasNext();) {
+        if (!ToneNumberSyllable(it.next().captured()).isEmpty())
+            return true;
+    }
+    return false;
 }

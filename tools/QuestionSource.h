@@ -52,6 +52,15 @@ struct CompiledQuestion
     QSize pictureSize;             // in pixels; a wide one repeats its drawing
     QString item13;                // a paper question's points, plain text
     int deductible = 0;            // the most its wrong answers take off a paper
+    int fullPoints = 0;            // what it is worth on a paper, hand-checked parts included
+
+    // What a teacher checks the question against (see TeachingChecks.h): the
+    // answers the child writes and the machine compares (blanks, a dictation's
+    // word) with the line they were written on, and whether the question shows
+    // pinyin anywhere (heading, text, options).
+    QStringList written;
+    int writtenLine = 0;
+    bool showsPinyin = false;
 
     // Second table: the listening button's kind ("snd_type") and what its
     // file says (the file is named when the question's place is known), the
@@ -104,3 +113,7 @@ QString ExpandBlankMarkers(const QString &text, const QStringList &answers, qsiz
 // every character of its answer, so that the box after the first low line
 // covers the rest.
 QString ExpandLowLineMarkers(const QString &text, const QStringList &answers, qsizetype &blank);
+
+// Whether a text holds pinyin: a run of lower-case pinyin letters that is a
+// syllable (tiān, ma, ü, a single final such as "o").
+bool ContainsPinyin(const QString &text);

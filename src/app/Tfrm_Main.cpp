@@ -23,6 +23,7 @@
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
+#include "settings/About.h"
 #include "platform/ui/ShellServices.h"
 #include "topics/ui/Tfrm_zhuanti_choice.h"
 #include "topics/ui/Tfrmpinyin.h"
@@ -465,6 +466,9 @@ void Tfrm_Main::createActions()
     connect(mnu_site, &QAction::triggered, this,
             [this] { QDesktopServices::openUrl(QUrl(m_settings.officialSiteUrl)); });
     connect(mnu_shop, &QAction::triggered, this, [this] { QDesktopServices::openUrl(QUrl(m_settings.shopUrl)); });
+    mnu_about = popset->addAction(u"关于晨读乐园"_s);
+    connect(mnu_about, &QAction::triggered, this,
+            [this] { m_dialogs.information(this, u"关于晨读乐园"_s, AboutText(QApplication::applicationVersion())); });
 
     pop_ceshi = new QMenu(this);
     for (int book = 1; book <= 12; ++book) {

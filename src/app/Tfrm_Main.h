@@ -99,6 +99,7 @@ public:
     QAction *mnu_padSettings = nullptr;
     QAction *mnu_site = nullptr;
     QAction *mnu_shop = nullptr;
+    QAction *mnu_about = nullptr; // 关于晨读乐园: version and licences
     QAction *MenuItem34 = nullptr; // 汉语拼音的动画学习
     QAction *N23 = nullptr;        // 近义词、反义词学习
 

@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 MatchBoardSize MatchBoardSizeFor(int book, int difficulty)
@@ -49,7 +51,7 @@ QRect MatchRewardRect(const MatchBoardSize &board, const QRect &area)
 }
 
 MatchLayout PlaceMatchPairs(const MatchBoardSize &board, int lo, int hi, const MatchRecord &record,
-                            QRandomGenerator &random)
+                            QRandomGenerator &random, const SecondAnswerRule &secondAnswer)
 {
     const int rows = board.rows;
     const int columns = board.columns;
@@ -65,12 +67,35 @@ MatchLayout PlaceMatchPairs(const MatchBoardSize &board, int lo, int hi, const M
     // the upper rows otherwise.
     const int wordRows = rows % 2 == 1 ? rows : rows / 2;
     const int wordColumns = rows % 2 == 1 ? columns / 2 : columns;
-    for (int i = 0; i < wordRows; ++i) {
+    QList<std::pair<QString, QString>> placed;
+    // A record whose words may join the board: none of them is there already
+    // and no word there is a second right partner of either.
+    const auto fits = [&](int x) {
+        if (layout.usedIndices.contains(x))
+            return false;
+        if (!secondAnswer)
+            return true;
+        const auto [word, partner] = record(x);
+        return std::none_of(placed.cbegin(), placed.cend(), [&](const std::pair<QString, QString> &there) {
+            for (const QString &other : {there.first, there.second}) {
+                if (secondAnswer(word, partner, other) || secondAnswer(partner, word, other))
+                    return true;
+            }
+            return false;
+        });
+    };
+    bool full = false;
+    for (int i = 0; i < wordRows && !full; ++i) {
         for (int j = 0; j < wordColumns; ++j) {
-            if (layout.usedIndices.size() >= available)
+            bool anyFits = false;
+            for (int x = lo; x <= hi && !anyFits; ++x)
+                anyFits = fits(x);
+            if (!anyFits) {
+                full = true;
                 break;
+            }
             int x = lo + int(random.bounded(available));
-            while (layout.usedIndices.contains(x))
+            while (!fits(x))
                 x = lo + int(random.bounded(available));
             layout.usedIndices.append(x);
             const auto [word, partner] = record(x);
@@ -81,6 +106,7 @@ MatchLayout PlaceMatchPairs(const MatchBoardSize &board, int lo, int hi, const M
             second.caption = partner;
             second.hint = word;
             first.visible = second.visible = true;
+            placed.append({word, partner});
             ++layout.pairs;
         }
     }

@@ -3,6 +3,8 @@
 // the point-symmetric placement of the pairs and the shuffle, the clicks with
 // their penalties, and the best-time records of "Data\systxt\MyGame.ini".
 
+#include "topics/PairRelations.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -59,8 +61,12 @@ struct MatchLayout
 // (R − 1 − i, C − 1 − j)) with records drawn from lo..hi without repeats,
 // then shuffles the places. A range with fewer records than the board has
 // pairs fills only as many pairs as it holds; the other cells stay hidden.
+// With `secondAnswer` (the program always gives it) a record is also drawn
+// again while one of its words is already on the board or would be a second
+// right partner of a word there, or a word there would be one of its words';
+// when no record of the range fits any more, the board has fewer pairs.
 MatchLayout PlaceMatchPairs(const MatchBoardSize &board, int lo, int hi, const MatchRecord &record,
-                            QRandomGenerator &random);
+                            QRandomGenerator &random, const SecondAnswerRule &secondAnswer = {});
 
 // The board being played: selection, matches, mismatches and penalties.
 class MatchGame

@@ -16,11 +16,30 @@ int drawFrom(TopicRange range, QRandomGenerator &random)
     return range.lo + int(random.bounded(quint32(range.size())));
 }
 
-// Whether some record of the range may serve as a distractor of `word`'s record.
-bool hasDistractor(const QList<WordPair> &table, TopicRange range, int record)
+// A record that may give a wrong option of the question on `record`, beside
+// the options already `offered`.
+bool mayDistract(const QList<WordPair> &table, int record, int candidate, const QStringList &offered,
+                 const SecondAnswerRule &secondAnswer)
 {
+    const WordPair &asked = table.at(record);
+    const WordPair &other = table.at(candidate);
+    if (candidate == record || other.word == asked.word)
+        return false;
+    return !secondAnswer
+        || (!secondAnswer(asked.word, asked.partner, other.partner) && !offered.contains(other.partner));
+}
+
+// Whether the range holds enough records to fill the wrong options of the
+// question on `record`: one when only the record and its word are kept out
+// (the draw may repeat a record), three different partners with the rule.
+bool hasDistractors(const QList<WordPair> &table, TopicRange range, int record, const SecondAnswerRule &secondAnswer)
+{
+    QStringList partners;
     for (int i = range.lo; i <= range.hi; ++i) {
-        if (i != record && table.at(i).word != table.at(record).word)
+        if (!mayDistract(table, record, i, partners, secondAnswer))
+            continue;
+        partners.append(table.at(i).partner);
+        if (!secondAnswer || partners.size() == 3)
             return true;
     }
     return false;
@@ -29,33 +48,35 @@ bool hasDistractor(const QList<WordPair> &table, TopicRange range, int record)
 } // namespace
 
 QList<PairQuestion> DrawPairQuestions(const QList<WordPair> &table, TopicRange range, int count,
-                                      QRandomGenerator &random)
+                                      QRandomGenerator &random, const SecondAnswerRule &secondAnswer)
 {
     QList<PairQuestion> questions;
     if (range.lo < 0 || range.size() == 0 || range.hi >= table.size())
         return questions;
     count = std::min(count, range.size());
     QSet<int> used;
-    while (questions.size() < count) {
+    while (questions.size() < count && used.size() < range.size()) {
         PairQuestion question;
         int x = drawFrom(range, random);
         while (used.contains(x))
             x = drawFrom(range, random);
         used.insert(x);
         // The rejection draw below would never end for such a word.
-        if (!hasDistractor(table, range, x))
-            break;
+        if (!hasDistractors(table, range, x, secondAnswer)) {
+            if (!secondAnswer)
+                break;
+            continue;
+        }
         question.record = x;
         question.word = table.at(x).word;
         for (int d = 0; d < 3; ++d) {
             int p = drawFrom(range, random);
-            while (p == x || table.at(p).word == question.word)
+            while (!mayDistract(table, x, p, question.options, secondAnswer))
                 p = drawFrom(range, random);
             question.distractors.append(p);
+            question.options.append(table.at(p).partner);
         }
         question.correct = int(random.bounded(4u));
-        for (int p : std::as_const(question.distractors))
-            question.options.append(table.at(p).partner);
         question.options.insert(question.correct, table.at(x).partner);
         questions.append(question);
     }

@@ -3,6 +3,7 @@
 // drawn at random from the book's range of a word-pair table, each offered
 // with four partners A to D of which one is its own.
 
+#include "topics/PairRelations.h"
 #include "topics/TopicState.h"
 
 #include <QList>
@@ -30,8 +31,11 @@ struct PairQuestion
 // The exercise ends early when no record is left to ask (a range smaller than
 // the count) or a word has no record to take distractors from. A range
 // outside the table draws nothing.
+// With `secondAnswer` (the program always gives it) a distractor is also drawn
+// again while its partner would be a second right answer or is already among
+// the options; a word without three such partners in the range is not asked.
 QList<PairQuestion> DrawPairQuestions(const QList<WordPair> &table, TopicRange range, int count,
-                                      QRandomGenerator &random);
+                                      QRandomGenerator &random, const SecondAnswerRule &secondAnswer = {});
 
 // The option letter of a position: 'A' … 'D'.
 QChar OptionLetter(int position);

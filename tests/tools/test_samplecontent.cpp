@@ -384,14 +384,14 @@ private Q_SLOTS:
 
     // Every folder the paper menus show holds a unit test and a final test;
     // the papers of table A together show its sixteen types, every question
-    // that can be answered carries whole points, and the points a paper can
-    // take off add up to 100, on one paper to less.
+    // that can be answered carries whole points, no more than 10, and every
+    // paper's points add up to 100, part of them checked by a parent.
     void papers()
     {
         const DataPaths paths(sampleDataRoot());
         DocumentCache cache;
         QSet<int> types;
-        QList<int> totals;
+        QList<int> deductibles;
         for (int book : {1, 7, 8, 9, 10, 11, 12}) {
             const QString where = u"book"_s + QString::number(book);
             const QStringList names = ListPaperNames(PaperFolder(paths, u"rj"_s, book));
@@ -401,6 +401,7 @@ private Q_SLOTS:
                     ReadQuestionFile(cache, PaperFilePath(paths, u"rj"_s, PaperFolderName(book), name), {});
                 QVERIFY2(questions && !questions->isEmpty(), qPrintable(where + name));
                 int total = 0;
+                int deductible = 0;
                 for (const TestQuestion &q : *questions) {
                     types.insert(q.type);
                     const bool scored = q.type != 12 && q.type != 14;
@@ -413,15 +414,17 @@ private Q_SLOTS:
                         QVERIFY2(nonEmptyFile(CharacterSoundFile(paths, u"rj"_s, q.item(1))), qPrintable(q.item(1)));
                     if (book < 5 && !q.bt.isEmpty())
                         QVERIFY2(nonEmptyFile(TestSoundPath(paths, u"rj"_s, q.headingSound())), qPrintable(q.bt));
-                    total += points * deductibleAnswers(q);
+                    QVERIFY2(points * scoredAnswers(q) <= 10, qPrintable(where + name + q.bt));
+                    total += points * scoredAnswers(q);
+                    deductible += points * deductibleAnswers(q);
                 }
-                totals.append(total);
+                QVERIFY2(total == 100, qPrintable(where + name + u' ' + QString::number(total)));
+                deductibles.append(deductible);
             }
         }
         for (int type = 1; type <= 16; ++type)
             QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
-        QCOMPARE(totals.count(100), totals.size() - 1);
-        QVERIFY(std::any_of(totals.cbegin(), totals.cend(), [](int total) { return total > 0 && total < 100; }));
+        QVERIFY(std::any_of(deductibles.cbegin(), deductibles.cend(), [](int points) { return points < 100; }));
     }
 
     // Books 3 and 5 number their questions by the second table: a test for
@@ -462,13 +465,13 @@ private Q_SLOTS:
     // papers in each folder, every file a question names there, every type
     // 1 to 15 and every kind of listening button and picture among them, a
     // wide picture on a media choice; points on exactly what can be answered,
-    // and what they can take off adds up to 100, on one paper to less.
+    // no more than 10 a question, 100 a paper, part of them checked by a parent.
     void secondTablePapers()
     {
         const DataPaths paths(sampleDataRoot());
         DocumentCache cache;
         SecondTableCoverage coverage;
-        QList<int> totals;
+        QList<int> deductibles;
         bool widePicture = false;
         for (int book : {3, 5}) {
             const QStringList names = ListPaperNames(PaperFolder(paths, u"rj"_s, book));
@@ -479,6 +482,7 @@ private Q_SLOTS:
                     ReadQuestionFile(cache, PaperFilePath(paths, u"rj"_s, PaperFolderName(book), name), {});
                 QVERIFY2(questions && !questions->isEmpty(), qPrintable(where));
                 int total = 0;
+                int deductible = 0;
                 for (const TestQuestion &q : *questions) {
                     checkSecondTableQuestion(paths, book, q, where, coverage);
                     if (QTest::currentTestFailed())
@@ -487,20 +491,22 @@ private Q_SLOTS:
                     bool number = false;
                     const int points = q.item13.toInt(&number);
                     QVERIFY2(number == scored, qPrintable(where + q.bt));
-                    total += points * deductibleAnswersB(q);
+                    QVERIFY2(points * scoredAnswersB(q) <= 10, qPrintable(where + q.bt));
+                    total += points * scoredAnswersB(q);
+                    deductible += points * deductibleAnswersB(q);
                     if (q.type == 3 && q.hasPicture() && (q.item11 == u"top"_s || q.item11 == u"bottom"_s)) {
                         const QImage picture(paths.resolveName(secondTableFolder(u"TestPicture"_s, book), q.pictureFile()));
                         widePicture = widePicture || picture.width() >= 800;
                     }
                 }
-                totals.append(total);
+                QVERIFY2(total == 100, qPrintable(where + u' ' + QString::number(total)));
+                deductibles.append(deductible);
             }
         }
         checkSecondTableCoverage(coverage);
         QVERIFY(coverage.linkingPicture);
         QVERIFY(widePicture);
-        QCOMPARE(totals.count(100), totals.size() - 1);
-        QVERIFY(std::any_of(totals.cbegin(), totals.cend(), [](int total) { return total > 0 && total < 100; }));
+        QVERIFY(std::any_of(deductibles.cbegin(), deductibles.cend(), [](int points) { return points < 100; }));
     }
 
 private:
@@ -595,6 +601,44 @@ private:
         }
     }
 
+    // How many answers of a second-table question each carry its points,
+    // those a parent checks included.
+    static int scoredAnswersB(const TestQuestion &q)
+    {
+        switch (q.type) {
+        case 11:
+        case 12:
+            return static_cast<int>(q.item(2).split(u'|').size());
+        case 9:
+            return 1;
+        default:
+            return deductibleAnswersB(q);
+        }
+    }
+
+    // The same of a table-A question.
+    static int scoredAnswers(const TestQuestion &q)
+    {
+        switch (q.type) {
+        case 15:
+        case 16:
+            return blankAnswers(q);
+        case 11:
+            return 1;
+        default:
+            return deductibleAnswers(q);
+        }
+    }
+
+    // The answers of a table-A fill-in, in items 2 to 5.
+    static int blankAnswers(const TestQuestion &q)
+    {
+        int blanks = 0;
+        for (int item = 2; item <= 5; ++item)
+            blanks += q.has(item);
+        return blanks;
+    }
+
     // How many answers of a table-A question can each cost its points.
     static int deductibleAnswers(const TestQuestion &q)
     {
@@ -602,12 +646,8 @@ private:
         case 1:
         case 9:
         case 10:
-        case 13: {
-            int blanks = 0;
-            for (int item = 2; item <= 5; ++item)
-                blanks += q.has(item);
-            return blanks;
-        }
+        case 13:
+            return blankAnswers(q);
         case 7:
             return static_cast<int>(q.item(8).size());
         case 11:

@@ -350,7 +350,8 @@ void TfrmDDP::buildBoard()
     };
     const int lo = m_topic.range.lo;
     const int hi = hasTable ? qMin(m_topic.range.hi, int(table.size()) - 1) : lo - 1;
-    m_game = MatchGame(PlaceMatchPairs(m_size, lo, hi, record, m_random));
+    m_game = MatchGame(PlaceMatchPairs(m_size, lo, hi, record, m_random,
+                                       PairRelations::builtIn().rule(TopicRelation(m_topic.TopicKind))));
     const QList<MatchCell> &cells = m_game.cells();
     for (int k = 0; k < cells.size(); ++k) {
         QPushButton *cell = m_pool[k];

@@ -305,7 +305,9 @@ void Tfrm_jinfanci_study::showtimu()
 
     QRandomGenerator seeded(QRandomGenerator::global()->generate());
     QRandomGenerator &random = m_random ? *m_random : seeded;
-    const QList<PairQuestion> drawn = DrawPairQuestions(TopicTable(m_topic), m_topic.range, QuestionCount, random);
+    const QList<PairQuestion> drawn =
+        DrawPairQuestions(TopicTable(m_topic), m_topic.range, QuestionCount, random,
+                          PairRelations::builtIn().rule(TopicRelation(m_topic.TopicKind)));
     for (const PairQuestion &question : drawn) {
         lblist.append(QString::number(question.record));
         addQuestion(question);
