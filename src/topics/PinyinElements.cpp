@@ -14,7 +14,8 @@ PinyinElement element(const QString &name, K kind, const QString &reading, const
 }
 
 // A final that is no syllable of its own is read as the syllable that
-// writes it (i as yi, iu as you); four tones, one after the other.
+// writes it (i as yi, iu as you; ong, which never stands alone, as weng,
+// its sound ㄨㄥ in the 汉语拼音方案); four tones, one after the other.
 QString fourTones(const QString &base)
 {
     return base + u"1, "_s + base + u"2, "_s + base + u"3, "_s + base + u'4';
@@ -25,7 +26,7 @@ QList<PinyinElement> makeElements()
     return {
         element(u"ɑ"_s, K::SingleFinal, {}, u"ā"_s, u"阿姨"_s, u"ā yí"_s, u"👩"_s, fourTones(u"a"_s)),
         element(u"o"_s, K::SingleFinal, {}, u"wō"_s, u"蜗牛"_s, u"wō niú"_s, u"🐌"_s, fourTones(u"o"_s)),
-        element(u"e"_s, K::SingleFinal, {}, u"é"_s, u"白鹅"_s, u"bái é"_s, u"🦢"_s, fourTones(u"e"_s)),
+        element(u"e"_s, K::SingleFinal, {}, u"é"_s, u"白鹅"_s, u"bái é"_s, u"🪿"_s, fourTones(u"e"_s)),
         element(u"i"_s, K::SingleFinal, {}, u"yī"_s, u"衣服"_s, u"yī fu"_s, u"👕"_s, fourTones(u"yi"_s)),
         element(u"u"_s, K::SingleFinal, {}, u"wū"_s, u"乌龟"_s, u"wū guī"_s, u"🐢"_s, fourTones(u"wu"_s)),
         element(u"ü"_s, K::SingleFinal, {}, u"yú"_s, u"小鱼"_s, u"xiǎo yú"_s, u"🐟"_s, fourTones(u"yu"_s)),
@@ -51,10 +52,10 @@ QList<PinyinElement> makeElements()
         element(u"zh"_s, K::Initial, u"zhī"_s, u"zhū"_s, u"小猪"_s, u"xiǎo zhū"_s, u"🐷"_s, u"zhi1"_s),
         element(u"ch"_s, K::Initial, u"chī"_s, u"chē"_s, u"汽车"_s, u"qì chē"_s, u"🚗"_s, u"chi1"_s),
         element(u"sh"_s, K::Initial, u"shī"_s, u"shù"_s, u"大树"_s, u"dà shù"_s, u"🌳"_s, u"shi1"_s),
-        element(u"r"_s, K::Initial, u"rì"_s, u"rén"_s, u"小人"_s, u"xiǎo rén"_s, u"🧒"_s, u"ri4"_s),
+        element(u"r"_s, K::Initial, u"rì"_s, u"rén"_s, u"工人"_s, u"gōng rén"_s, u"👷"_s, u"ri4"_s),
         element(u"ɑi"_s, K::CompoundFinal, {}, u"hǎi"_s, u"大海"_s, u"dà hǎi"_s, u"🌊"_s, fourTones(u"ai"_s)),
         element(u"ei"_s, K::CompoundFinal, {}, u"bēi"_s, u"杯子"_s, u"bēi zi"_s, u"🥛"_s, fourTones(u"ei"_s)),
-        element(u"ui"_s, K::CompoundFinal, {}, u"shuǐ"_s, u"喝水"_s, u"hē shuǐ"_s, u"💧"_s, fourTones(u"wei"_s)),
+        element(u"ui"_s, K::CompoundFinal, {}, u"shuǐ"_s, u"水滴"_s, u"shuǐ dī"_s, u"💧"_s, fourTones(u"wei"_s)),
         element(u"ɑo"_s, K::CompoundFinal, {}, u"māo"_s, u"小猫"_s, u"xiǎo māo"_s, u"🐱"_s, fourTones(u"ao"_s)),
         element(u"ou"_s, K::CompoundFinal, {}, u"gǒu"_s, u"小狗"_s, u"xiǎo gǒu"_s, u"🐶"_s, fourTones(u"ou"_s)),
         element(u"iu"_s, K::CompoundFinal, {}, u"niú"_s, u"奶牛"_s, u"nǎi niú"_s, u"🐮"_s, fourTones(u"you"_s)),
@@ -69,14 +70,14 @@ QList<PinyinElement> makeElements()
         element(u"ɑnɡ"_s, K::BackNasal, {}, u"yáng"_s, u"小羊"_s, u"xiǎo yáng"_s, u"🐑"_s, fourTones(u"ang"_s)),
         element(u"enɡ"_s, K::BackNasal, {}, u"dēng"_s, u"电灯"_s, u"diàn dēng"_s, u"💡"_s, fourTones(u"eng"_s)),
         element(u"inɡ"_s, K::BackNasal, {}, u"xīng"_s, u"星星"_s, u"xīng xing"_s, u"⭐"_s, fourTones(u"ying"_s)),
-        element(u"onɡ"_s, K::BackNasal, {}, u"zhōng"_s, u"闹钟"_s, u"nào zhōng"_s, u"⏰"_s, fourTones(u"ong"_s)),
+        element(u"onɡ"_s, K::BackNasal, {}, u"zhōng"_s, u"闹钟"_s, u"nào zhōng"_s, u"⏰"_s, fourTones(u"weng"_s)),
         element(u"zhi"_s, K::WholeSyllable, {}, u"zhī"_s, u"蜘蛛"_s, u"zhī zhū"_s, u"🕷️"_s, fourTones(u"zhi"_s)),
         element(u"chi"_s, K::WholeSyllable, {}, u"chǐ"_s, u"尺子"_s, u"chǐ zi"_s, u"📏"_s, fourTones(u"chi"_s)),
         element(u"shi"_s, K::WholeSyllable, {}, u"shī"_s, u"狮子"_s, u"shī zi"_s, u"🦁"_s, fourTones(u"shi"_s)),
         element(u"ri"_s, K::WholeSyllable, {}, u"rì"_s, u"日出"_s, u"rì chū"_s, u"🌅"_s, fourTones(u"ri"_s)),
         element(u"zi"_s, K::WholeSyllable, {}, u"zì"_s, u"写字"_s, u"xiě zì"_s, u"📝"_s, fourTones(u"zi"_s)),
         element(u"ci"_s, K::WholeSyllable, {}, u"cì"_s, u"刺猬"_s, u"cì wei"_s, u"🦔"_s, fourTones(u"ci"_s)),
-        element(u"si"_s, K::WholeSyllable, {}, u"sì"_s, u"四个"_s, u"sì gè"_s, u"4️⃣"_s, fourTones(u"si"_s)),
+        element(u"si"_s, K::WholeSyllable, {}, u"sì"_s, u"四叶草"_s, u"sì yè cǎo"_s, u"🍀"_s, fourTones(u"si"_s)),
         element(u"yi"_s, K::WholeSyllable, {}, u"yǐ"_s, u"椅子"_s, u"yǐ zi"_s, u"🪑"_s, fourTones(u"yi"_s)),
         element(u"wu"_s, K::WholeSyllable, {}, u"wǔ"_s, u"跳舞"_s, u"tiào wǔ"_s, u"💃"_s, fourTones(u"wu"_s)),
         element(u"yu"_s, K::WholeSyllable, {}, u"yǔ"_s, u"下雨"_s, u"xià yǔ"_s, u"🌧️"_s, fourTones(u"yu"_s)),
