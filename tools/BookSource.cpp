@@ -110,8 +110,9 @@ private:
             fail(number, QStringLiteral("看不懂这一行：“%1”").arg(line.left(colon)));
         if (keyword != u"册" && m_book.number == 0)
             fail(number, QStringLiteral("文件要以“册 N：书名”开头"));
-        if (m_papers && keyword != u"册" && keyword != u"试卷" && keyword != u"题型" && !isQuestionPart(keyword))
-            fail(number, QStringLiteral("试卷文件里只写“试卷：”和它的题，不写“%1”").arg(keyword));
+        if (m_papers && keyword != u"册" && keyword != u"读音" && keyword != u"试卷" && keyword != u"题型"
+            && !isQuestionPart(keyword))
+            fail(number, QStringLiteral("试卷文件里只写“读音：”“试卷：”和它的题，不写“%1”").arg(keyword));
         if (m_gradeList && keyword != u"册" && keyword != u"会写")
             fail(number, QStringLiteral("会写字表里只写“会写：”一行行的字，不写“%1”").arg(keyword));
 

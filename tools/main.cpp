@@ -819,6 +819,9 @@ private:
     {
         const auto book = m_books.find(papers.number);
         m_readings = book != m_books.end() ? readingTable(book->second) : readingTable(papers);
+        // A paper file's own readings add to its book's.
+        for (const WordReading &word : book != m_books.end() ? papers.readings : QList<WordReading>())
+            m_readings.addWord(word.word, ToneNumberReading(word.reading));
         const bool headings = papers.number < kFirstSilentHeadingBook || UsesSecondTypeTable(papers.number);
         for (const PaperSource &paper : papers.papers) {
             if (!addQuestionSounds(papers, paper.questions, {}, error, headings))
