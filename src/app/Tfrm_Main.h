@@ -74,67 +74,104 @@ public:
 
     // Toolbar (TOBzhuanti) and its buttons, left to right.
     QToolBar *TOBzhuanti = nullptr;
+    // 同步学课文: the lesson movie or menu in the movie layer.
     QToolButton *TBlesson = nullptr;
+    // 字词学习: the word-learning board.
     QToolButton *tb_zcxx = nullptr;
+    // 每课测验: the per-lesson test.
     QToolButton *tbtest = nullptr;
+    // 综合测试: the menu of comprehensive test papers (pop_ceshi).
     QToolButton *ToolButton5 = nullptr;
+    // 字词速记: quick memorisation.
     QToolButton *tb_zcsj = nullptr;
+    // 字词练习: the menu of the four drills (popzclx).
     QToolButton *TB_zclx = nullptr;
+    // 我念你写: dictation.
     QToolButton *TB_listenAndWrite = nullptr;
+    // 专项学习: the special-study menu (pmzhuanxiang); with book 7 the topic chooser.
     QToolButton *tb_zxxx = nullptr;
+    // 生字表: the new-character table, or the twelve-book menu (popshengzi).
     QToolButton *TB_Szb = nullptr;
+    // 设置: the settings menu (popset).
     QToolButton *ToolButton3 = nullptr;
+    // 退出.
     QToolButton *ToolButton1 = nullptr;
 
+    // 设置: 手写板, 字体大小（测验）, 官方网站, 淘宝官方店铺.
     QMenu *popset = nullptr;
+    // 综合测试: the papers of the book, by name (book 7: a submenu per book).
     QMenu *pop_ceshi = nullptr;
+    // 字词练习: the four drills (drillItems).
     QMenu *popzclx = nullptr;
+    // 专项学习: 单元基础知识点归纳, MenuItem34, N23.
     QMenu *pmzhuanxiang = nullptr;
+    // The 生字表 of each of the twelve books.
     QMenu *popshengzi = nullptr;
+    // 字体大小（测验）: the test-paper font size.
     QMenu *mnu_fontsize = nullptr;
     QList<QAction *> fontSizeItems; // 大　字 … 小　字, the size in data()
     QList<QAction *> drillItems;    // N21, N19, N20, N18
     QList<QAction *> unitItems;     // 第一单元 … 第八单元
+    // 打开手写板 and 手写板启动设置.
     QAction *mnu_openPad = nullptr;
     QAction *mnu_padSettings = nullptr;
+    // 官方网站 and 淘宝官方店铺, hidden without an address in Set.ini.
     QAction *mnu_site = nullptr;
     QAction *mnu_shop = nullptr;
     QAction *mnu_about = nullptr; // 关于晨读乐园: version and licences
     QAction *MenuItem34 = nullptr; // 汉语拼音的动画学习
     QAction *N23 = nullptr;        // 近义词、反义词学习
 
+    // The catalogue tree (目录): book, units, lessons.
     QTreeView *tv_mulu = nullptr;
     QWidget *pnl_rszc = nullptr;     // content panel
     QWidget *pnlrszc = nullptr;      // movie layer
+    // The background movie: resting screen, lesson menu, lesson movie, word board.
     MovieHost *flashbg = nullptr;
+    // The stroke-order player over the word board.
     MovieHost *FlashPlay_Main = nullptr;
+    // "笔顺动画" over the stroke player.
     QLabel *pnl_title = nullptr;
     QWidget *pnl_zc = nullptr;       // word bar
+    // Holder of CnSpeedButton2, " 课文学卡" (book 7): the lesson key points.
     QWidget *pnl_lessonInfo = nullptr;
     QPushButton *CnSpeedButton2 = nullptr;
     QWidget *pnlmain = nullptr;      // quick memorisation
     QWidget *pnl_info = nullptr;     // no-content notice
+    // The drill layers: 听发音认汉字, 看拼音认汉字, 看汉字认拼音, 听发音认拼音.
     QWidget *pnl_tyrz = nullptr;
     QWidget *pnl_kyrz = nullptr;
     QWidget *pnl_kzry = nullptr;
     QWidget *pnl_tyby = nullptr;
+    // The dictation layer (我念你写).
     QWidget *pnl_wnnx = nullptr;
+    // The time label over the status bar (test and game clocks).
     QLabel *pnltime = nullptr;
+    // Covers the whole window while a comprehensive paper is open.
     QWidget *pnl_shijuan = nullptr;
+    // The status bar's panels: site, edition, status line.
     QList<QLabel *> sbPanels;
 
+    // Opens the grade chooser after start.
     QTimer Timer3;
+    // Asks for the pad's start setting if it was never chosen.
     QTimer tim_hand;
+    // Builds the paper menu once a grade is chosen.
     QTimer tim_menu;
 
+    // The shared channels: characters, words and test sounds; lesson readings.
     SoundChannel *WordSoundStream = nullptr;
     SoundChannel *LessonSoundStream = nullptr;
     EffectSounds *effects = nullptr;
     Recorder *recorder = nullptr;
 
+    // Until the first catalogue is loaded and its first lesson selected.
     bool FirstCatalogueLoad = true;
+    // SoftBoot/Use_HandWrite: "-1" never asked, "1" start with the first test, "0" never.
     QString HandWriteMode = QStringLiteral("-1");
+    // The pad is still to be started with this run's first test.
     bool PadAutoStartPending = false;
+    // 退出 was pressed: closing quits even while a paper is open.
     bool ExitRequested = false;
 
     // The grade chooser while it is open (tests answer it).
@@ -162,24 +199,34 @@ public:
     void tb_zcxxClick();
     void tbtestClick();
     void tb_zcsjClick();
+    // Any of the four drill items of 字词练习.
     void N18Click(QAction *item);
     void TB_listenAndWriteClick();
     void tb_zxxxClick();
+    // 近义词、反义词学习: the topic chooser.
     void N23Click();
+    // A unit of 单元基础知识点归纳: the unit summary window.
     void N26Click(QAction *item);
+    // 汉语拼音的动画学习: the pinyin animation window.
     void MenuItem34Click();
     void TB_SzbClick();
+    // A book of popshengzi: its new-character table.
     void MenuItem12Click(QAction *item);
+    // 课文学卡 / 本课要点: the lesson key points window.
     void CnSpeedButton2Click();
     void mnu_openPadClick();
     void mnu_padSettingsClick();
+    // 退出.
     void ToolButton1Click();
+    // A node of the catalogue tree was chosen.
     void tv_muluChange(const QModelIndex &index);
+    // Commands of the movie layer's scenes (read_lx, btnhanzi, btnkwxx, …).
     void flashbgFSCommand(const QString &command, const QString &args);
     void fontSizeClick(QAction *item);
     void Timer3Timer();
     void tim_handTimer();
     void tim_menuTimer();
+    // A paper of the 综合测试 menu.
     void mnu_ceshiclickClick(QAction *item);
 
     // Runs what closing the grade chooser runs, for the chosen book.
