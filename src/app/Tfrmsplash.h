@@ -18,7 +18,7 @@ public:
     void setProgress(int value);
     int progress() const;
 
-    MovieHost *flashbg = nullptr;
+    MovieHost *flashbg = nullptr; // the title movie, ST.txt
     QProgressBar *progressBar = nullptr;
 
 protected:

@@ -34,18 +34,18 @@ struct ProgramState
     int currentBook = 1;
     int currentUnit = 0;
     int currentLesson = 0;
-    QString lessonKey;
-    QString lessonMediaCode;
-    QString lessonTitle;
-    QString lessonCaption;
+    QString lessonKey;       // "lesson" + unit + two-digit lesson: the element name in the book files
+    QString lessonMediaCode; // two digits each of book, unit and lesson: book 7's movie and reading
+    QString lessonTitle;     // the lesson node's text
+    QString lessonCaption;   // book + "→【" + lesson + "】"
     // The chosen lesson belongs to the unit "汉语拼音": its board and drills differ.
     bool pinyinLesson = false;
 
-    QStringList lessonChars;
-    QStringList lessonCharPinyin;
-    QStringList requiredChars;
-    QStringList requiredCharPinyin;
-    QStringList lessonWords;
+    QStringList lessonChars;        // the lesson's characters, 会写 and 会认
+    QStringList lessonCharPinyin;   // their first readings
+    QStringList requiredChars;      // those marked bx_shengzi = 1, to master
+    QStringList requiredCharPinyin; // their first readings
+    QStringList lessonWords;        // from ciyu<N>.xml
 
     // The characters file of the current book, for SelectAttribute lookups.
     XmlDocumentPtr charactersDocument;
@@ -56,8 +56,8 @@ struct ProgramState
 
     TestPaperLook testLook;
 
-    QString currentCharSound;
-    int drillIndex = 0;
+    QString currentCharSound; // the board character's reading, which names its sound
+    int drillIndex = 0;       // the character asked (drills) or read (dictation)
 
     // Whether a lesson has been chosen (the caption is at least 5 characters).
     bool hasLesson() const { return lessonCaption.size() >= 5; }

@@ -18,8 +18,8 @@ public:
     // 1, 3, 5 or 7 (7 stands for the grades 4 to 6 catalogue).
     int chosenBook() const { return m_book; }
 
-    QComboBox *cmb_grade = nullptr;
-    QPushButton *btnnext = nullptr;
+    QComboBox *cmb_grade = nullptr; // the grade, 一年级 … (人教部编本)
+    QPushButton *btnnext = nullptr; // "开始学习"
 
 protected:
     void showEvent(QShowEvent *event) override;

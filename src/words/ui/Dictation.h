@@ -45,28 +45,31 @@ public:
 
     // Start screen, in pnl_wnnx.
     QLabel *lbl_wnnx_ready = nullptr; // "小朋友，请准备好纸和笔！"
-    QPushButton *btn_wnnx1 = nullptr;
-    QPushButton *btn_wnnx2 = nullptr;
-    QPushButton *btn_wnnx3 = nullptr;
+    QPushButton *btn_wnnx1 = nullptr; // "听写本课所有生字【含认读字】"
+    QPushButton *btn_wnnx2 = nullptr; // "听写本课【必需掌握】的生字"
+    QPushButton *btn_wnnx3 = nullptr; // "听写词语（本课会写字的扩展）"
     QLabel *lbl_wnnx_interval = nullptr; // "每词间隔"
-    QComboBox *cmb_timer = nullptr;
+    QComboBox *cmb_timer = nullptr; // the interval, 6秒 … 60秒 or 手动
     // Running panel, covering the start screen, with the speaker.
     QWidget *pnl_wnnx_main = nullptr;
-    MovieHost *flash_laba = nullptr;
-    QLabel *lbl_wnnx_state = nullptr;
-    QProgressBar *prog_In = nullptr;
+    MovieHost *flash_laba = nullptr;  // the speaker movie, laba.swf
+    QLabel *lbl_wnnx_state = nullptr; // the state line
+    QProgressBar *prog_In = nullptr;  // the progress
 
     Tfrm_wnnx_list *wnnxList() const { return m_list.get(); }
     const DictationSequence &sequence() const { return m_sequence; }
 
+    // Lays out the start screen and the running panel.
     void btn_wnnxshow();
     void btn_wnnx1Click();
     void btn_wnnx2Click();
     void btn_wnnx3Click();
+    // One reading step (听写): the item at DrillIndex, then advance.
     void tingxie();
     void cmb_timerChange(int index);
     void tim_txTimer();
     void Timer4Timer();
+    // Commands of the speaker movie.
     void flash_labaHandleFSCommand(const QString &command, const QString &args);
 
 private:

@@ -53,8 +53,8 @@ public:
 
     QTimer Timer1; // the next question after a right answer
     QTimer Timer2; // the prompt's slide
-    QWidget *pnl_lianxu = nullptr;
-    QProgressBar *pro_hanzi = nullptr;
+    QWidget *pnl_lianxu = nullptr;     // the box "开启连续练习模式"
+    QProgressBar *pro_hanzi = nullptr; // the drill's progress
     QList<MovieHost *> flashRight; // flash_right1 … flash_right4
 
     // Tests make the draws predictable; production draws from the clock.
@@ -69,17 +69,17 @@ public:
     const QList<QPushButton *> &answerButtons(DrillKind kind) const;
     MovieHost *feedbackPlayer(DrillKind kind) const;
 
-    QList<QPushButton *> btn_tyrz;
-    QList<QPushButton *> btn_kyrz;
-    QList<QPushButton *> btn_tyby;
-    QList<QPushButton *> btn_kzry;
-    QLabel *lbl_kyrz_pinyin = nullptr;
-    QLabel *lbl_kzry_zi = nullptr;
-    QLabel *lbl_tyby_pinyin = nullptr;
-    QPushButton *btn_tyrz_read = nullptr;
-    QPushButton *btn_tyby_read = nullptr;
-    QCheckBox *chklianxu = nullptr;
-    QLabel *lbl_lianxu = nullptr;
+    QList<QPushButton *> btn_tyrz;        // answer buttons: characters
+    QList<QPushButton *> btn_kyrz;        // characters
+    QList<QPushButton *> btn_tyby;        // readings
+    QList<QPushButton *> btn_kzry;        // readings
+    QLabel *lbl_kyrz_pinyin = nullptr;    // kyrz's prompt: the reading
+    QLabel *lbl_kzry_zi = nullptr;        // kzry's prompt: the character
+    QLabel *lbl_tyby_pinyin = nullptr;    // tyby's right answer, hidden: the reading heard
+    QPushButton *btn_tyrz_read = nullptr; // "再听一遍" of tyrz
+    QPushButton *btn_tyby_read = nullptr; // "再听一遍" of tyby
+    QCheckBox *chklianxu = nullptr;       // continuous mode: random questions without end
+    QLabel *lbl_lianxu = nullptr;         // its caption
 
     // Question builders: prompt, sound and answers for `DrillIndex`.
     void btn_tyrzcaption();
@@ -99,6 +99,7 @@ public:
     // Replays of the character sound (tyrz, tyby).
     void CnSpeedButton1Click();
     void btnreplayClick();
+    // Continuous mode switched on or off.
     void chklianxuClick();
     void Timer1Timer();
     void Timer2Timer();

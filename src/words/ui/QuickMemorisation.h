@@ -37,24 +37,26 @@ public:
 
     QTimer Timer11; // the next character
     QTimer Timer21; // the drop
-    int Timer11Tag = 0;
+    int Timer11Tag = 0; // MemoIndex, or 100 while the table pauses it
 
+    // The next character; one step of the drop.
     void Timer11Timer();
     void Timer21Timer();
+    // A speed chosen, pinyin shown or hidden, the character clicked (says it).
     void rb_easyClick();
     void chkpinyinClick();
     void lblwordClick();
 
     MemoSpeed checkedSpeed() const;
 
-    QLabel *lblword = nullptr;
-    QLabel *lblpinyin = nullptr;
-    QLabel *lblstate = nullptr;
-    QWidget *pnl_nandu = nullptr;
-    QRadioButton *rb_easy = nullptr;
-    QRadioButton *rb_normal = nullptr;
-    QRadioButton *rb_hard = nullptr;
-    QCheckBox *chkpinyin = nullptr;
+    QLabel *lblword = nullptr;         // the character, very large
+    QLabel *lblpinyin = nullptr;       // its pinyin
+    QLabel *lblstate = nullptr;        // the status line
+    QWidget *pnl_nandu = nullptr;      // the speed box
+    QRadioButton *rb_easy = nullptr;   // 慢, 8 s
+    QRadioButton *rb_normal = nullptr; // 中, 4 s
+    QRadioButton *rb_hard = nullptr;   // 快, 2 s
+    QCheckBox *chkpinyin = nullptr;    // show the pinyin
     // The hint of the character label: the shown character's reading, which
     // names its sound file.
     QString lblwordHint;

@@ -41,16 +41,16 @@ public:
     int selectedItem() const { return m_item; }
     QString statusText() const;
 
-    QString TableBook;
-    QString TableFile;
-    QStringList TableUnits;
+    QString TableBook;      // "1" … "12"
+    QString TableFile;      // the book's characters file
+    QStringList TableUnits; // the unit list; item 0 is the whole book
 
-    QWidget *pnlmain = nullptr;
-    QWidget *Rb_danyuan = nullptr;
-    QWidget *pnl_main = nullptr;
-    QTableWidget *GridChar = nullptr;
-    QStatusBar *sb_state = nullptr;
-    QPushButton *btn_print = nullptr;
+    QWidget *pnlmain = nullptr;       // the left column: unit list and "打印"
+    QWidget *Rb_danyuan = nullptr;    // the unit list (单元)
+    QWidget *pnl_main = nullptr;      // the grid's panel
+    QTableWidget *GridChar = nullptr; // the characters, ten to a row
+    QStatusBar *sb_state = nullptr;   // the count of characters on show
+    QPushButton *btn_print = nullptr; // "打印"
 
 Q_SIGNALS:
     void closed();

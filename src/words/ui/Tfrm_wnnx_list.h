@@ -30,8 +30,8 @@ public:
     void setKind(DictationKind kind) { m_kind = kind; }
     DictationKind kind() const { return m_kind; }
 
-    QWidget *pnl_main = nullptr;
-    QTableWidget *GridChar = nullptr;
+    QWidget *pnl_main = nullptr;      // the panel around the grid
+    QTableWidget *GridChar = nullptr; // the items just dictated; a click reads one again
 
     // Empties the grid and fills it with the kind's list, row by row.
     void FormShow();

@@ -54,6 +54,7 @@ public:
     void ShowFirstGroup();
     // Shows the character of one of the eight character buttons.
     void btn_zc_1Click(QPushButton *sender);
+    // 下一组 and 上一组: the next or previous eight characters.
     void btn_zc_nextClick();
     void btn_zc_preClick();
     // Lays the stroke player over the board movie's box, its caption on its
@@ -73,25 +74,25 @@ public:
     void btn_writeAgainClick();
 
     std::array<QPushButton *, 8> btn_zc{}; // btn_zc_1 … btn_zc_8
-    QPushButton *btn_zc_pre = nullptr;
-    QPushButton *btn_zc_next = nullptr;
+    QPushButton *btn_zc_pre = nullptr;  // "上一组"
+    QPushButton *btn_zc_next = nullptr; // "下一组"
 
     // Writing, under and in the stroke box.
     QPushButton *btn_write = nullptr;   // "我来写" / "跟我写"
     QCheckBox *chk_trace = nullptr;     // "描红": the light outline
     QLabel *lbl_writeNote = nullptr;    // why a character cannot be written
-    WritingPad *pad_write = nullptr;
+    WritingPad *pad_write = nullptr; // the writing box
     QLabel *lbl_writeResult = nullptr;  // "写对了！一共错了 N 笔"
-    QPushButton *btn_writeAgain = nullptr;
+    QPushButton *btn_writeAgain = nullptr; // "再写一次"
     MovieHost *flash_writeCheer = nullptr; // the drills' celebration
     // Ends the celebration after one round of it.
     QTimer tim_cheer;
 
     // Board state.
-    QString BoardCharacter;
-    QString AllReadingsText;
-    QString ExampleCount;
-    const QString MovieBasePath;
+    QString BoardCharacter;      // the character on show
+    QString AllReadingsText;     // its readings, numbered ① ② ③ when more than one
+    QString ExampleCount;        // how many example words the movie shows
+    const QString MovieBasePath; // the program folder as the board movie wants it
 
 private:
     void createButtons();
