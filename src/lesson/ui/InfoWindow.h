@@ -19,8 +19,8 @@ class InfoWindow : public QDialog
     Q_OBJECT
 
 public:
-    QLabel *lbltitle = nullptr;
-    QPlainTextEdit *txt_LessonInfo = nullptr;
+    QLabel *lbltitle = nullptr;               // the heading bar
+    QPlainTextEdit *txt_LessonInfo = nullptr; // the note text
 
     // Reloads the file and fills the text (FormShow), without showing.
     void loadText();
@@ -63,8 +63,8 @@ public:
     explicit Tfrm_UnitInfo(ShellServices &services);
 
     // Set by the opener before the window is shown.
-    QString SummaryBook;
-    QString SummaryUnit;
+    QString SummaryBook; // book number
+    QString SummaryUnit; // unit number
 
 protected:
     QString filePath() const override;

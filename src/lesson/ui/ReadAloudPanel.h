@@ -33,15 +33,15 @@ public:
     // The panel can be offered: recording works and the input kind is known.
     bool offered() const;
 
-    void StartRecording();
-    void StopRecording();
-    void UpdateInputInfo();
-    void bRecordClick();
-    void bPlayClick();
-    void bSaveClick();
-    void ComboBox1Change(int index);
-    void TrackBar1Change(int position);
-    void PosTimerTimer();
+    void StartRecording();              // "录音"
+    void StopRecording();               // "停止"
+    void UpdateInputInfo();             // the input's kind into lblsoundinfo
+    void bRecordClick();                // 录音 / 停止
+    void bPlayClick();                  // 播放
+    void bSaveClick();                  // 保存录音
+    void ComboBox1Change(int index);    // another input chosen
+    void TrackBar1Change(int position); // the recording volume
+    void PosTimerTimer();               // a second of recording or playback
 
     // The reader closes: the timer stops and forgets its count, and a
     // recording in progress is stopped and kept.
@@ -52,17 +52,17 @@ public:
     const SoundChannel &playback() const { return m_playback; }
     int seconds() const { return m_seconds; }
 
-    QComboBox *ComboBox1 = nullptr;
-    QLabel *lblsoundinfo = nullptr;
-    QSlider *TrackBar1 = nullptr;
-    QLabel *lblsound = nullptr;
-    QPushButton *bRecord = nullptr;
-    QPushButton *bPlay = nullptr;
-    QPushButton *bSave = nullptr;
-    QLabel *lPos = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QLabel *lblprogro = nullptr;
-    QTimer PosTimer;
+    QComboBox *ComboBox1 = nullptr; // the recording input
+    QLabel *lblsoundinfo = nullptr; // the input's kind
+    QSlider *TrackBar1 = nullptr;   // the recording volume
+    QLabel *lblsound = nullptr;     // "录音音量：N"
+    QPushButton *bRecord = nullptr; // "录音", "停止" while recording
+    QPushButton *bPlay = nullptr;   // "播放"
+    QPushButton *bSave = nullptr;   // "保存录音"
+    QLabel *lPos = nullptr;         // the status text
+    QFrame *Bevel1 = nullptr;       // the frame of the progress bar
+    QLabel *lblprogro = nullptr;    // the red progress bar in it
+    QTimer PosTimer;                // once a second while recording or playing back
 
 private:
     void createControls();
@@ -70,7 +70,7 @@ private:
     bool writeRecording(const QString &path);
 
     ShellServices &m_services;
-    WaveBuffer WaveStream;
+    WaveBuffer WaveStream; // the recording, a WAV file in memory
     SoundChannel m_playback; // reads the recording from WaveStream
     QMetaObject::Connection m_delivery;
     bool m_recording = false;

@@ -48,14 +48,14 @@ public:
 
     // Choosing a grid cell (GridCharSelectCell); false when it cannot be chosen.
     bool GridCharSelectCell(int row, int column);
-    void btnpreClick();
-    void btnnextClick();
-    void btnmuluClick();
-    void btnfullClick();
-    void btnzoomClick();
-    void btnexitClick();
-    void pnlcontrolClick();
-    void lbl_bookClick();
+    void btnpreClick();     // 上一页
+    void btnnextClick();    // 下一页
+    void btnmuluClick();    // 目录
+    void btnfullClick();    // 全屏显示 / 退出全屏
+    void btnzoomClick();    // 缩放与变速: its menu
+    void btnexitClick();    // 返回
+    void pnlcontrolClick(); // hides or shows the right-hand panel
+    void lbl_bookClick();   // the book caption: the book menu
     void N101Click(); // 图片放大10%
     void N102Click(); // 图片缩小10%
     void N2Click();   // 默认图片大小
@@ -65,7 +65,7 @@ public:
     void N19Click();  // 语速变快10%
     void N20Click();  // 语速变慢10%
     void N21Click();  // 正常语速
-    void Label2Click();
+    void Label2Click(); // "×": closes the study-note box
 
     // Lays out the current spread.
     void ShowPage();
@@ -99,31 +99,31 @@ public:
     QString lessonFolder() const;
     QString readingFile(const QString &lessonId) const;
 
-    QScrollArea *ScrollBox1 = nullptr;
+    QScrollArea *ScrollBox1 = nullptr; // the page area
     QWidget *pnlpage = nullptr; // holds the picture, the zones and the tooltips
-    QLabel *imgpage = nullptr;
-    std::array<ZoneLabel *, kZoneCount> lbl{};
-    FrameShape *shpshow = nullptr;
-    FrameShape *shpTrans = nullptr;
-    QLabel *lblTrans_chinese = nullptr;
+    QLabel *imgpage = nullptr;                 // the page picture
+    std::array<ZoneLabel *, kZoneCount> lbl{}; // the live zones lbl1 … lbl320
+    FrameShape *shpshow = nullptr;             // the highlight frame
+    FrameShape *shpTrans = nullptr;            // the tooltip box
+    QLabel *lblTrans_chinese = nullptr;        // its text
     QWidget *pnlinfo = nullptr; // the study-note box
     QWidget *Panel8 = nullptr;  // its title bar
-    ClickLabel *Label2 = nullptr;
-    QPlainTextEdit *txtinfo = nullptr;
-    QWidget *pnlright = nullptr;
-    ClickLabel *lbl_book = nullptr;
-    QTableWidget *GridChar = nullptr;
-    ReadAloudPanel *pnlrec = nullptr;
-    ClickLabel *pnlcontrol = nullptr;
-    QWidget *pnlbottom = nullptr;
-    QPushButton *btnzoom = nullptr;
-    QPushButton *btnfull = nullptr;
-    QPushButton *btnmulu = nullptr;
-    QPushButton *btnpre = nullptr;
-    QPushButton *btnnext = nullptr;
-    QPushButton *btnexit = nullptr;
-    QMenu *pmpoplist = nullptr;
-    QMenu *pmbook = nullptr;
+    ClickLabel *Label2 = nullptr;      // the box's "×"
+    QPlainTextEdit *txtinfo = nullptr; // the note in it
+    QWidget *pnlright = nullptr;       // the right-hand panel
+    ClickLabel *lbl_book = nullptr;    // "《book》▼"
+    QTableWidget *GridChar = nullptr;  // the page grid: 目录, then the spreads "P-Q"
+    ReadAloudPanel *pnlrec = nullptr;  // the read-aloud recording panel
+    ClickLabel *pnlcontrol = nullptr;  // the ">" strip of the control area
+    QWidget *pnlbottom = nullptr;      // the bottom bar
+    QPushButton *btnzoom = nullptr;    // "缩放与变速"
+    QPushButton *btnfull = nullptr;    // "全屏显示" / "退出全屏"
+    QPushButton *btnmulu = nullptr;    // "目录"
+    QPushButton *btnpre = nullptr;     // "上一页"
+    QPushButton *btnnext = nullptr;    // "下一页"
+    QPushButton *btnexit = nullptr;    // "返回"
+    QMenu *pmpoplist = nullptr;        // the menu of "缩放与变速": N101 … N21
+    QMenu *pmbook = nullptr;           // the book menu
     QAction *N101 = nullptr;
     QAction *N102 = nullptr;
     QAction *N2 = nullptr;
@@ -133,7 +133,7 @@ public:
     QAction *N19 = nullptr;
     QAction *N20 = nullptr;
     QAction *N21 = nullptr;
-    QTimer FTimer;
+    QTimer FTimer; // watches the playing segment until it ends
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -174,13 +174,13 @@ private:
     PageGrid m_grid{0, 0};
     QList<LessonStart> m_lessonStarts;
 
-    QString BookDirName;
-    QString CurrentPageKey;
-    QString CurrentLessonId;
-    QString PreviousLessonId;
+    QString BookDirName;      // 一年级上册, 二年级上册 or 三年级上册
+    QString CurrentPageKey;   // the spread on show, "12-13"
+    QString CurrentLessonId;  // its lesson
+    QString PreviousLessonId; // the lesson before, on a spread both share
     GridCell m_cell;
-    int ZoomPercent = 100;
-    double SpeedFactor = 1.0;
+    int ZoomPercent = 100;    // picture zoom
+    double SpeedFactor = 1.0; // reading speed
     int m_defaultTooltipSize = 14;
     bool m_fullScreen = true;
     bool m_panelShown = true; // the page grid and recording panel
@@ -196,5 +196,5 @@ private:
     SoundChannel FHandle;
     qint64 FStart = 0;
     qint64 FEnd = 0;
-    bool FStopFlag = false;
+    bool FStopFlag = false; // a segment is playing
 };
