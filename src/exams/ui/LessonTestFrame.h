@@ -40,24 +40,25 @@ public:
     std::optional<int> score() const { return m_score; }
 
     QTimer Timer1; // the time counter, once a second
-    int TimeCount = 0;
+    int TimeCount = 0; // seconds counted
 
-    QLabel *lblbiaoti = nullptr;
-    PaperView *ScrollBox1 = nullptr;
+    QLabel *lblbiaoti = nullptr;     // the title, "【lesson】测验"
+    PaperView *ScrollBox1 = nullptr; // the paper
 
     QPushButton *btn_jiaojuan = nullptr; // 交卷
     QPushButton *btn_print = nullptr;    // 打印
     QPushButton *btn_bg = nullptr;       // 背景
     QPushButton *btn_hand = nullptr;     // 手写板
-    QWidget *pnl_result = nullptr;
-    QLabel *lbl_score = nullptr;
-    QLabel *lbl_right = nullptr;
-    QLabel *lbl_wrong = nullptr;
-    QPlainTextEdit *AnswerKeyMemo = nullptr;
+    QWidget *pnl_result = nullptr;           // the result panel 测试情况
+    QLabel *lbl_score = nullptr;             // 成绩
+    QLabel *lbl_right = nullptr;             // 做对
+    QLabel *lbl_wrong = nullptr;             // 做错
+    QPlainTextEdit *AnswerKeyMemo = nullptr; // 题目答案, the answer list
 
     virtual void FormShow() = 0;
     // Adds a second and shows "用时：MM分SS秒".
     void Timer1Timer();
+    // 交卷: marks and scores the paper; 打印; 背景 (the paper's colour).
     virtual void btn_jiaojuanClick() = 0;
     virtual void btn_printClick() = 0;
     virtual void btn_bgClick() = 0;

@@ -40,25 +40,25 @@ public:
     // 100 less the points of the wrong answers; none before hand-in.
     std::optional<int> score() const { return m_score; }
 
-    QWidget *ToolBar1 = nullptr;
+    QWidget *ToolBar1 = nullptr; // the toolbar
     QToolButton *btn_bg = nullptr;       // "  背  景  "
     QToolButton *btn_hand = nullptr;     // "手 写 板"
     QToolButton *btn_print = nullptr;    // "  打   印  "
     QToolButton *btn_info = nullptr;     // "说　明"
     QToolButton *btn_jiaojuan = nullptr; // "   交  卷   "
     QToolButton *btn_exit = nullptr;     // "  退  出  "
-    QLabel *lbl_time = nullptr;
-    PaperView *ScrollBox1 = nullptr;
-    QLabel *lblbiaoti = nullptr;
+    QLabel *lbl_time = nullptr;      // the paper's own clock
+    PaperView *ScrollBox1 = nullptr; // the paper
+    QLabel *lblbiaoti = nullptr;     // the title
     QWidget *Shape1 = nullptr;      // the dotted line under the title
     QWidget *pnl_bottom = nullptr;  // the empty band under the last question
     QWidget *Shape2 = nullptr;      // the dotted line above the footer
-    QLabel *pnl_footer = nullptr;
-    TestResultPanel *pnl_result = nullptr;
-    QPlainTextEdit *AnswerKeyMemo = nullptr;
+    QLabel *pnl_footer = nullptr;            // book, paper, 姓名 and 得分 lines
+    TestResultPanel *pnl_result = nullptr;   // 测试情况, from hand-in
+    QPlainTextEdit *AnswerKeyMemo = nullptr; // 题目答案, the answer list
 
     QTimer Timer1; // the time counter, once a second
-    int TimeCount = 0;
+    int TimeCount = 0; // seconds counted
 
     void FormShow();
     void Timer1Timer();

@@ -46,7 +46,7 @@ public:
     void printWithFontSize(int size);
 
     QWidget *shpline = nullptr; // the dotted line under the title
-    QLabel *lbl_check = nullptr;
+    QLabel *lbl_check = nullptr; // 需核实: the answers that need checking
 
     void FormShow() override;
     void btn_jiaojuanClick() override;

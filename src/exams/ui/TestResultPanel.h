@@ -28,9 +28,9 @@ public:
     // when there is no score to give).
     void showResult(const HandInResult &result, std::optional<int> score);
 
-    QLabel *lbl_score = nullptr;
-    QLabel *lbl_right = nullptr;
-    QLabel *lbl_wrong = nullptr;
+    QLabel *lbl_score = nullptr; // 成绩
+    QLabel *lbl_right = nullptr; // 做对
+    QLabel *lbl_wrong = nullptr; // 做错
     QLabel *lbl_check = nullptr; // the paper windows only
-    QPlainTextEdit *AnswerKeyMemo = nullptr;
+    QPlainTextEdit *AnswerKeyMemo = nullptr; // 题目答案
 };

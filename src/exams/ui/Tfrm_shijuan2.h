@@ -24,7 +24,7 @@ public:
     // Into lblbiaoti_show, made visible; lblbiaoti is emptied.
     void setTitleText(const QString &text) override;
 
-    QLabel *lblbiaoti_show = nullptr;
+    QLabel *lblbiaoti_show = nullptr; // the title as shown
     QMenu *pop_print = nullptr; // the print sizes under "  打   印  "
 
     // The button itself prints nothing: its menu does.
