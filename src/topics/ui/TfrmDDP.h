@@ -49,21 +49,21 @@ public:
 
     // Controls under their system names.
     QLabel *lbltopic = nullptr; // the topic caption, set by the chooser: 近义词·对对碰
-    QLabel *lblinfo = nullptr;
-    QLabel *imgreward = nullptr;
-    QWidget *pnlbottom = nullptr;
-    QRadioButton *rb1 = nullptr;
-    QRadioButton *rb2 = nullptr;
-    QRadioButton *rb3 = nullptr;
-    QLabel *lbl1 = nullptr;
+    QLabel *lblinfo = nullptr;    // the message line: best time, penalties; a click on the invitation starts
+    QLabel *imgreward = nullptr;  // the reward picture under the cells
+    QWidget *pnlbottom = nullptr; // the bottom bar
+    QRadioButton *rb1 = nullptr;  // 简单
+    QRadioButton *rb2 = nullptr;  // 一般
+    QRadioButton *rb3 = nullptr;  // 稍难
+    QLabel *lbl1 = nullptr;       // their captions
     QLabel *lbl2 = nullptr;
     QLabel *lbl3 = nullptr;
     QPushButton *Button1 = nullptr; // 开始
     QPushButton *Button2 = nullptr; // 说明
     QPushButton *Button3 = nullptr; // 返回
-    QWidget *pnl_fla_wrong = nullptr;
-    MovieHost *fla_wrong = nullptr;
-    QTimer tim_wrong;
+    QWidget *pnl_fla_wrong = nullptr; // holds the wrong-pick movie
+    MovieHost *fla_wrong = nullptr;   // wrong.swf
+    QTimer tim_wrong;                 // hides it again
     // The background music, looping while the window is shown.
     SoundChannel BackgroundMusic;
 
@@ -83,12 +83,12 @@ private:
     void FormShow();
     void FormHide();
     void FormResize();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void lblinfoClick();
-    void btnclick(int k);
-    void tim_wrongTimer();
+    void Button1Click();   // 开始
+    void Button2Click();   // 说明
+    void Button3Click();   // 返回
+    void lblinfoClick();   // the first invitation starts the game
+    void btnclick(int k);  // board cell k clicked
+    void tim_wrongTimer(); // the wrong-pick movie has played
 
     void buildBoard();
     void loadRewardPicture();

@@ -53,12 +53,12 @@ public:
         QLabel *markPicture = nullptr;
     };
     const QList<QuestionRow> &questions() const { return m_rows; }
-    int QuestionCount = 10;
+    int QuestionCount = 10; // 10, 20 or 30
     QStringList lblist; // the record indices asked, as decimal texts
 
-    QLabel *lblbiaoti = nullptr;
-    QScrollArea *ScrollBox1 = nullptr;
-    QWidget *pnl_button = nullptr;
+    QLabel *lblbiaoti = nullptr;       // the title
+    QScrollArea *ScrollBox1 = nullptr; // the questions
+    QWidget *pnl_button = nullptr;     // the bar of the buttons below
     QRadioButton *rb1 = nullptr; // 10题
     QRadioButton *rb2 = nullptr; // 20题
     QRadioButton *rb3 = nullptr; // 30题
@@ -66,11 +66,11 @@ public:
     QPushButton *btnprint = nullptr; // 打印
     QPushButton *btnbg = nullptr;    // 背景
     QPushButton *btnexit = nullptr;  // 返回
-    QWidget *pnl_answer = nullptr;
-    QLabel *lbl_score = nullptr;
-    QLabel *lbl_right = nullptr;
-    QLabel *lbl_wrong = nullptr;
-    QPlainTextEdit *memo_key = nullptr;
+    QWidget *pnl_answer = nullptr;      // the result panel, from 交卷
+    QLabel *lbl_score = nullptr;        // the score
+    QLabel *lbl_right = nullptr;        // right answers
+    QLabel *lbl_wrong = nullptr;        // wrong answers
+    QPlainTextEdit *memo_key = nullptr; // the answer key
 
     // The score after hand-in.
     std::optional<int> score() const { return m_score; }
@@ -79,12 +79,13 @@ public:
     int paintPaper(QPainter &painter, const QRectF &page, const std::function<bool()> &newPage);
 
     void FormShow();
+    // A new set of questions (题目) on a cleared paper.
     void showtimu();
-    void rb1Click(QRadioButton *button);
-    void btnkeyClick();
-    void btnprintClick();
-    void btnbgClick();
-    void btnexitClick();
+    void rb1Click(QRadioButton *button); // 10题, 20题 or 30题 chosen
+    void btnkeyClick();                  // 交卷
+    void btnprintClick();                // 打印
+    void btnbgClick();                   // 背景
+    void btnexitClick();                 // 返回
 
 Q_SIGNALS:
     // "返回": the chooser shows again.

@@ -42,23 +42,23 @@ public:
     QLabel *img1_1 = nullptr; // 反义词列表
     QLabel *img1_2 = nullptr; // 综合训练
     QLabel *img1_3 = nullptr; // 对对碰
-    QLabel *img2_1 = nullptr;
-    QLabel *img2_2 = nullptr;
-    QLabel *img2_3 = nullptr;
+    QLabel *img2_1 = nullptr; // 近义词列表
+    QLabel *img2_2 = nullptr; // 综合训练
+    QLabel *img2_3 = nullptr; // 对对碰
     QList<QLabel *> captions; // under the tiles, in the same order
     QLabel *img_focus = nullptr; // the hover highlight
-    QLabel *lbl_antonyms = nullptr;
-    QLabel *lbl_synonyms = nullptr;
-    QWidget *shp_line1 = nullptr;
+    QLabel *lbl_antonyms = nullptr; // "反义词", the upper row's title
+    QLabel *lbl_synonyms = nullptr; // "近义词", the lower row's title
+    QWidget *shp_line1 = nullptr;   // the rules under the two row titles
     QWidget *shp_line2 = nullptr;
     QLabel *lbltopic1 = nullptr; // the book label
-    QMenu *pop_book = nullptr;
+    QMenu *pop_book = nullptr; // the book menu of lbltopic1
 
     // The word list.
-    QScrollArea *pnl_list = nullptr;
-    QLabel *lbl_listtitle = nullptr;
-    QLabel *img_return = nullptr;
-    QLabel *img_print = nullptr;
+    QScrollArea *pnl_list = nullptr; // the word list page
+    QLabel *lbl_listtitle = nullptr; // its title, e.g. 一年级上册·近义词
+    QLabel *img_return = nullptr;    // "返回"
+    QLabel *img_print = nullptr;     // "打印"
     // The word and partner cells of the list, row by row.
     QList<QList<QLabel *>> listRows() const { return m_listRows; }
 
@@ -66,13 +66,14 @@ public:
     TopicClock Timer2; // the study clock
 
     void FormShow();
+    // A tile of either row, for its kind: the word list, the exercise, the game.
     void img2_1Click(const QString &kind);
     void img2_2Click(const QString &kind);
     void img2_3Click(const QString &kind);
-    void lbltopic1Click();
+    void lbltopic1Click(); // the book label: the book menu
     void bookMenuClick(int book);
-    void img_returnClick();
-    void img_printClick();
+    void img_returnClick(); // the list's 返回
+    void img_printClick();  // the list's 打印
     void Timer1Timer(int seconds);
     void Timer2Timer(int seconds);
 

@@ -26,13 +26,13 @@ public:
     QString moviePath(const QString &element) const;
 
     // Controls under their system names.
-    QWidget *pnltop = nullptr;
-    QLabel *lbltitle = nullptr;
-    QPushButton *btnexit = nullptr;
-    QWidget *pnlright = nullptr;
-    QLabel *lblhead = nullptr;
-    QListWidget *lbList = nullptr;
-    MovieHost *Flashmain = nullptr;
+    QWidget *pnltop = nullptr;      // the title bar
+    QLabel *lbltitle = nullptr;     // its text
+    QPushButton *btnexit = nullptr; // "关 闭"
+    QWidget *pnlright = nullptr;    // the right-hand panel
+    QLabel *lblhead = nullptr;      // its heading
+    QListWidget *lbList = nullptr;  // the 63 elements
+    MovieHost *Flashmain = nullptr; // the movie of the chosen element
     // The sound the lesson movies play.
     SoundChannel MovieSound;
 
