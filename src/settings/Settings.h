@@ -21,12 +21,12 @@ struct Settings
     bool fullScreen = false;                    // BasicSet/bFullScreen
     int testFontSize = 20;                      // TongbuSet/i_TestFontsize
     QString handWriteMode = QStringLiteral("-1"); // SoftBoot/Use_HandWrite
-    QString editionName = QStringLiteral("人民教育出版社");
-    QString gBegin = QStringLiteral("1");
-    QString editionCode = QStringLiteral("rj");
+    QString editionName = QStringLiteral("人民教育出版社"); // BasicSet/JiaoCai
+    QString gBegin = QStringLiteral("1");            // BasicSet/GBegin: "0" makes the book menus active
+    QString editionCode = QStringLiteral("rj");      // BasicSet/BanBen
     QList<BookPages> bookPages;                 // 12 pairs, book 1 first
-    int pageWidth = 1530;
-    int pageHeight = 1116;
+    int pageWidth = 1530;  // BasicSet/ibook_Width
+    int pageHeight = 1116; // BasicSet/ibook_height
     // Our additions: the vendor's pages (the menu items hide without them) and
     // the handwriting pad program to start instead of Data\hand\HandWrite.exe.
     QString officialSiteUrl;

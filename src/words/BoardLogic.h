@@ -22,12 +22,12 @@ QString TrimControls(const QString &text);
 // character without an entry gets empty texts.
 struct BoardCharacterEntry
 {
-    QString chinese;
-    QString pinYin1;
+    QString chinese; // "Chinese": the character
+    QString pinYin1; // "PinYin1" … "PinYin3": its readings
     QString pinYin2;
     QString pinYin3;
-    std::array<QString, 3> zuCi;
-    QString zaoJu;
+    std::array<QString, 3> zuCi; // "ZuCi1" … "ZuCi3": example words (组词)
+    QString zaoJu;               // "ZaoJu": example sentence (造句)
 };
 
 // Looks the character up among the children named exactly `lessonKey` of the

@@ -124,6 +124,7 @@ public:
     QPushButton *btnexit = nullptr;    // "返回"
     QMenu *pmpoplist = nullptr;        // the menu of "缩放与变速": N101 … N21
     QMenu *pmbook = nullptr;           // the book menu
+    // The items of pmpoplist, captions at their handlers above.
     QAction *N101 = nullptr;
     QAction *N102 = nullptr;
     QAction *N2 = nullptr;
