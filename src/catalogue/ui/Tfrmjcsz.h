@@ -27,7 +27,7 @@ protected:
 
 private:
     void FormShow();
-    void btnnextClick();
+    void btnnextClick(); // 开始学习: the chosen grade's book
 
     ShellServices &m_services;
     int m_book = 1;

@@ -60,13 +60,13 @@ public:
     QTimer Timer1; // the time counter, once a second
     int TimeCount = 0; // seconds counted
 
-    void FormShow();
-    void Timer1Timer();
-    void btn_jiaojuanClick();
-    void btn_infoClick();
-    void btn_bgClick();
-    void btn_handClick();
-    void btn_exitClick();
+    void FormShow();          // reads the paper file and builds the paper
+    void Timer1Timer();       // one second more
+    void btn_jiaojuanClick(); // 交卷: marks, counts and scores, once
+    void btn_infoClick();     // 说明: the judging rules
+    void btn_bgClick();       // 背景: the paper's colour
+    void btn_handClick();     // 手写板: opens or closes the pad
+    void btn_exitClick();     // 退出
     virtual void btn_printClick() = 0;
 
 protected:

@@ -32,8 +32,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void btn_noClick();
-    void btn_yesClick();
+    void btn_noClick();  // writes "0" and closes the pad
+    void btn_yesClick(); // writes "1" and starts the pad
     void writeChoice(const QString &mode);
 
     ShellServices &m_services;

@@ -71,11 +71,11 @@ public:
     void img2_2Click(const QString &kind);
     void img2_3Click(const QString &kind);
     void lbltopic1Click(); // the book label: the book menu
-    void bookMenuClick(int book);
+    void bookMenuClick(int book); // a book chosen from pop_book
     void img_returnClick(); // the list's 返回
     void img_printClick();  // the list's 打印
-    void Timer1Timer(int seconds);
-    void Timer2Timer(int seconds);
+    void Timer1Timer(int seconds); // the game clock's second; the game ends at GameTimeLimit
+    void Timer2Timer(int seconds); // the study clock's second
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

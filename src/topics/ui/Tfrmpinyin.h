@@ -44,8 +44,8 @@ protected:
 private:
     void FormShow();
     void FormResize();
-    void lbListClick();
-    void btnexitClick();
+    void lbListClick();  // an element chosen: its movie
+    void btnexitClick(); // 关 闭
 
     ShellServices &m_services;
     bool m_shown = false;

@@ -61,14 +61,14 @@ public:
 
     // Lays out the start screen and the running panel.
     void btn_wnnxshow();
-    void btn_wnnx1Click();
-    void btn_wnnx2Click();
-    void btn_wnnx3Click();
+    void btn_wnnx1Click(); // the three kinds: all characters
+    void btn_wnnx2Click(); // the characters to master
+    void btn_wnnx3Click(); // the words
     // One reading step (听写): the item at DrillIndex, then advance.
     void tingxie();
-    void cmb_timerChange(int index);
-    void tim_txTimer();
-    void Timer4Timer();
+    void cmb_timerChange(int index); // another interval
+    void tim_txTimer();              // the next item is due
+    void Timer4Timer();              // the second reading is due
     // Commands of the speaker movie.
     void flash_labaHandleFSCommand(const QString &command, const QString &args);
 

@@ -101,8 +101,8 @@ public:
     void btnreplayClick();
     // Continuous mode switched on or off.
     void chklianxuClick();
-    void Timer1Timer();
-    void Timer2Timer();
+    void Timer1Timer(); // the next question, or the end of the list
+    void Timer2Timer(); // one step of the prompt's slide
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
