@@ -209,11 +209,13 @@ public:
     void N26Click(QAction *item);
     // 汉语拼音的动画学习: the pinyin animation window.
     void MenuItem34Click();
+    // 生字表: the new-character table of the current book.
     void TB_SzbClick();
     // A book of popshengzi: its new-character table.
     void MenuItem12Click(QAction *item);
     // 课文学卡 / 本课要点: the lesson key points window.
     void CnSpeedButton2Click();
+    // 打开手写板 and 手写板启动设置.
     void mnu_openPadClick();
     void mnu_padSettingsClick();
     // 退出.
@@ -222,7 +224,9 @@ public:
     void tv_muluChange(const QModelIndex &index);
     // Commands of the movie layer's scenes (read_lx, btnhanzi, btnkwxx, …).
     void flashbgFSCommand(const QString &command, const QString &args);
+    // An item of 字体大小（测验）.
     void fontSizeClick(QAction *item);
+    // The ticks of Timer3, tim_hand and tim_menu.
     void Timer3Timer();
     void tim_handTimer();
     void tim_menuTimer();
