@@ -18,18 +18,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whether `table` pairs a and b, either way round.
-bool paired(const QList<WordPair> &table, const QString &a, const QString &b)
+// The pairs of a table, both ways round, as "a<TAB>b".
+QSet<QString> pairsOf(const QList<WordPair> &table)
 {
-    return std::any_of(table.cbegin(), table.cend(), [&](const WordPair &pair) {
-        return (pair.word == a && pair.partner == b) || (pair.word == b && pair.partner == a);
-    });
+    QSet<QString> pairs;
+    for (const WordPair &pair : table) {
+        pairs.insert(pair.word + u'\t' + pair.partner);
+        pairs.insert(pair.partner + u'\t' + pair.word);
+    }
+    return pairs;
 }
 
 // What the child could rightly pick beside `answer` for `word`.
 bool alsoRight(bool synonyms, const QString &word, const QString &answer, const QString &other)
 {
-    return paired(synonyms ? SynonymTable() : AntonymTable(), word, other) || paired(SynonymTable(), answer, other);
+    static const QSet<QString> synonymPairs = pairsOf(SynonymTable());
+    static const QSet<QString> antonymPairs = pairsOf(AntonymTable());
+    return (synonyms ? synonymPairs : antonymPairs).contains(word + u'\t' + other)
+        || synonymPairs.contains(answer + u'\t' + other);
 }
 
 struct Topic
