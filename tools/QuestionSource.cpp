@@ -150,6 +150,10 @@ public:
             fail(s.listeningLine, u"听力写成“按钮 | 要听的话”，按钮是 内容、词语 或按钮上的字"_s);
         q.sndType = parts.at(0);
         if (q.sndType == u"词语") {
+            // A question with a picture shows the long button, which plays
+            // the question's own listening file, never a word's sound.
+            if (!s.picture.isEmpty())
+                fail(s.listeningLine, u"带图片的题只有长的听力按钮，不能用“词语”按钮（改写“内容 | 要听的话”）"_s);
             for (const QChar ch : parts.at(1)) {
                 if (!isHan(ch))
                     fail(s.listeningLine, u"“词语”按钮念的词只能是汉字（它也是声音的文件名）：“%1”"_s.arg(parts.at(1)));

@@ -197,7 +197,8 @@ private Q_SLOTS:
         QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 1; }));
         QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 8; }));
         QVERIFY(any([](const LessonFacts &l) { return l.chars.size() >= 9 && l.chars.size() <= 16; }));
-        QVERIFY(any([](const LessonFacts &l) { return l.chars.size() == 45; }));
+        // More than the word board's five groups of eight.
+        QVERIFY(any([](const LessonFacts &l) { return l.chars.size() > 40; }));
         QVERIFY(any([](const LessonFacts &l) { return l.polyphonic; }));
         QVERIFY(any([](const LessonFacts &l) {
             return l.requiredCount > 0 && l.requiredCount < l.chars.size();

@@ -53,8 +53,8 @@ struct PaperWindow : TestWindowRig<Tfrm_shijuan>
 };
 
 const QStringList kFinalKey{
-    u"第1题：小，下"_s, u"第2题：吃，叫"_s, u"第3题：人，山"_s, u"第4题：AC"_s,      u"第5题：1423"_s,
-    u"第6题：A"_s,      u"第7题：绿，红"_s, u"第8题：×"_s,      u"第9题：工村"_s, u"第10题：春天"_s,
+    u"第1题：小，下"_s, u"第2题：明"_s,     u"第3题：人，山"_s, u"第4题：AC"_s,      u"第5题：1423"_s,
+    u"第6题：A"_s,      u"第7题：水，和"_s, u"第8题：×"_s,      u"第9题：工村"_s, u"第10题：出来"_s,
     u"第11题：喜欢，因为春天很美。"_s,
 };
 
@@ -72,8 +72,8 @@ private Q_SLOTS:
         installFontSubstitutions();
     }
 
-    // The final paper of book 1 holds the paper-only types 12 to 16 among
-    // the others; four answers are wrong, worth 5 + 10 + 10 + 10 points.
+    // The final paper of book 1 holds the paper-only types 12, 13, 14 and 16
+    // among the others; five answers are wrong, worth 5 + 5 + 10 + 5 + 5 points.
     void answerTheFinalPaperAndHandIn()
     {
         PaperWindow t(sampleDataRoot());
@@ -89,7 +89,7 @@ private Q_SLOTS:
         // 13: one right, one wrong.
         typeChinese(t.find<QLineEdit>(u"txt_blank2_1"_s), u"小"_s);
         typeChinese(t.find<QLineEdit>(u"txt_blank2_2"_s), u"上"_s);
-        // 15, 16: checked by hand, whatever is written.
+        // 2 (type 1): wrong. 16: checked by hand, whatever is written.
         typeChinese(t.find<QLineEdit>(u"txt_blank3_1"_s), u"吃"_s);
         typeChinese(t.find<QLineEdit>(u"txt_blank4_1"_s), u"米"_s);
         // 5: A and C.
@@ -104,8 +104,8 @@ private Q_SLOTS:
         // 2: wrong.
         t.choose(9, u"(B):睡觉"_s);
         // 1: both right, one in full-width spaces.
-        typeChinese(t.find<QLineEdit>(u"txt_blank10_1"_s), u"绿"_s);
-        typeChinese(t.find<QLineEdit>(u"txt_blank10_2"_s), u"　红"_s);
+        typeChinese(t.find<QLineEdit>(u"txt_blank10_1"_s), u"水"_s);
+        typeChinese(t.find<QLineEdit>(u"txt_blank10_2"_s), u"　和"_s);
         // 10: √ where × is right.
         auto *trueFalse = t.find<QComboBox>(u"txt_blank11_1"_s);
         QTest::keyClick(trueFalse, Qt::Key_Down);
@@ -114,7 +114,7 @@ private Q_SLOTS:
         // 7: the first pair right, the second left alone.
         t.click(t.find<QLabel>(u"lbl_nr3_12"_s));
         // 8 and 11.
-        typeChinese(t.find<QLineEdit>(u"txtself_13"_s), u"春天"_s);
+        typeChinese(t.find<QLineEdit>(u"txtself_13"_s), u"出来"_s);
         typeChinese(t.find<QPlainTextEdit>(u"txt_free14"_s), u"喜欢。"_s);
 
         t.click(w.btn_jiaojuan);
@@ -122,11 +122,11 @@ private Q_SLOTS:
         QVERIFY(!w.Timer1.isActive());
         QCOMPARE(w.pnl_result->width(), 200);
         QVERIFY(w.pnl_result->isVisible());
-        QCOMPARE(w.pnl_result->lbl_score->text(), u"65分"_s);
+        QCOMPARE(w.pnl_result->lbl_score->text(), u"70分"_s);
         QCOMPARE(w.pnl_result->lbl_right->text(), u"7题"_s);
-        QCOMPARE(w.pnl_result->lbl_wrong->text(), u"4题"_s);
-        QCOMPARE(w.pnl_result->lbl_check->text(), u"5题"_s);
-        QCOMPARE(t.rig.wordSound.currentSource(), dataFile(u"sndsoft/test5.mp3"_s));
+        QCOMPARE(w.pnl_result->lbl_wrong->text(), u"5题"_s);
+        QCOMPARE(w.pnl_result->lbl_check->text(), u"3题"_s);
+        QCOMPARE(t.rig.wordSound.currentSource(), dataFile(u"sndsoft/test4.mp3"_s));
         QCOMPARE(t.rig.dialogs.shown.size(), 1);
         QCOMPARE(t.rig.dialogs.shown[0].caption, u"试卷判断说明"_s);
         QVERIFY(t.rig.dialogs.shown[0].text.startsWith(u"【特别说明】：\r\r1、在交卷判分时"_s));
@@ -134,14 +134,14 @@ private Q_SLOTS:
         for (QToolButton *button : {w.btn_bg, w.btn_hand, w.btn_print, w.btn_info, w.btn_jiaojuan, w.btn_exit})
             QVERIFY(button->isVisible());
 
-        // Seven right, four wrong and four boxes to check, each with its mark;
+        // Seven right, five wrong and two boxes to check, each with its mark;
         // the free answer's large mark too.
         const QList<QLabel *> marks = t.marks();
-        QCOMPARE(marks.size(), 16);
+        QCOMPARE(marks.size(), 15);
         QStringList pictures;
         for (QLabel *mark : marks)
             pictures.append(mark->property("markPicture").toString());
-        QCOMPARE(pictures.count(u"Data\\hssmall.png"_s), 4);
+        QCOMPARE(pictures.count(u"Data\\hssmall.png"_s), 2);
         QCOMPARE(pictures.count(u"Data\\hslarge.png"_s), 1);
         // A wrong blank's mark: at its right edge, 8 pixels up from under it.
         const QRect box = t.find<QLineEdit>(u"txt_blank2_2"_s)->geometry();
@@ -157,8 +157,8 @@ private Q_SLOTS:
         QCOMPARE(t.rig.dialogs.shown.size(), 1);
         QCOMPARE(t.rig.dialogs.shown[0].caption, u"晨读乐园说明！"_s);
         QCOMPARE(t.rig.dialogs.shown[0].text, u"交卷后，不能重复再交卷啦！"_s);
-        QCOMPARE(w.pnl_result->lbl_score->text(), u"65分"_s);
-        QCOMPARE(t.marks().size(), 16);
+        QCOMPARE(w.pnl_result->lbl_score->text(), u"70分"_s);
+        QCOMPARE(t.marks().size(), 15);
 
         // Nor does a paper handed in print.
         t.rig.dialogs.shown.clear();
