@@ -399,6 +399,11 @@ void tests(const QString &folder)
         paper(t, 1, u"期末测试"_s, u"shijuan-book1"_s, true);
     }
     {
+        // An upper grade's final test: sections, poems to write out, a passage.
+        TestWindowRig<Tfrm_shijuan> t(sampleDataRoot(), 9, QSize(1200, 800));
+        paper(t, 9, u"期末测试"_s, u"shijuan-book9"_s, false);
+    }
+    {
         TestWindowRig<Tfrm_shijuan2> t(sampleDataRoot(), 3, QSize(1200, 800));
         paper(t, 3, u"第1单元测试"_s, u"shijuan2-book3"_s, false);
         const auto questions = ReadQuestionFile(
