@@ -1,6 +1,7 @@
 #include "app/Tfrm_Main.h"
 
 #include "app/ShellGeometry.h"
+#include "app/MovieCommands.h"
 #include "app/ShellIcons.h"
 #include "app/StartupTrace.h"
 #include "catalogue/LessonSelection.h"
@@ -240,13 +241,6 @@ public:
 private:
     Tfrm_Main &m_main;
 };
-
-int numberOrZero(QStringView text)
-{
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    return ok ? number : 0;
-}
 
 } // namespace
 
@@ -671,6 +665,7 @@ void Tfrm_Main::createLayers()
     pnlrszc = makePanel(pnl_rszc, u"pnlrszc"_s, Qt::white);
     flashbg = new MovieHost(pnlrszc);
     flashbg->setObjectName(u"flashbg"_s);
+    connectMovieCommands();
     connect(flashbg, &MovieHost::FSCommand, this, &Tfrm_Main::flashbgFSCommand);
     FlashPlay_Main = new MovieHost(pnlrszc);
     FlashPlay_Main->setObjectName(u"FlashPlay_Main"_s);
@@ -1180,12 +1175,17 @@ void Tfrm_Main::tbtestClick()
 
 void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
 {
-    const int mediaBook = m_state.mediaBook();
-    if (command == u"read_lx") {
-        if (args == u"true") {
+    m_movieCommands->dispatch(command, args);
+}
+
+void Tfrm_Main::connectMovieCommands()
+{
+    m_movieCommands = new MovieCommands(this);
+    connect(m_movieCommands, &MovieCommands::lessonReadingToggled, this, [this](bool play) {
+        if (play) {
             LessonSoundStream->free();
             LessonSoundStream->playFile(lessonReadingPath());
-            if (mediaBook < 9) {
+            if (m_state.mediaBook() < 9) {
                 flashbg->GotoFrame(1);
                 flashbg->Play();
             }
@@ -1194,39 +1194,41 @@ void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
             LessonSoundStream->stop();
             flashbg->Stop();
         }
-    } else if (command == u"lesson_page") {
-        if (mediaBook < 9) {
+    });
+    connect(m_movieCommands, &MovieCommands::lessonPageShown, this, [this] {
+        if (m_state.mediaBook() < 9) {
             LessonSoundStream->stop();
             flashbg->Stop();
         }
-    } else if (command == u"btnhanzi") {
+    });
+    connect(m_movieCommands, &MovieCommands::characterSoundRequested, this, [this] {
         WordSoundStream->free();
         const QString sound = CharacterSoundFile(m_paths, m_state.editionCode, m_state.currentCharSound);
         if (!sound.isEmpty())
             WordSoundStream->playFile(sound);
-    } else if (command == u"btnbkyd") {
-        CnSpeedButton2Click();
-    } else if (command == u"btnkwxx") {
+    });
+    connect(m_movieCommands, &MovieCommands::keyPointsRequested, this, &Tfrm_Main::CnSpeedButton2Click);
+    connect(m_movieCommands, &MovieCommands::lessonReaderRequested, this, [this] {
         Q_EMIT lessonReaderRequested();
         auto *reader = new Tfrm_LessonClick(*m_services, m_settings.bookPages, m_settings.bookMenusActive());
         reader->setAttribute(Qt::WA_DeleteOnClose);
         showFullWindowStudy(reader);
-    } else if (command == u"btnzcsj") {
+    });
+    connect(m_movieCommands, &MovieCommands::memorisationRequested, this, [this] {
         tb_zcsj->setChecked(true);
         tb_zcsjClick();
-    } else if (command == u"btnnospeak") {
+    });
+    connect(m_movieCommands, &MovieCommands::noSpeechNoticeRequested, this, [this] {
         m_dialogs.information(this, u"发音说明！"_s,
                               u"组词、例句，只在1～3年级有发音！\r\r四年级及以上的词语和句子没有发音。"_s);
-    } else if (command == u"lesson_play") {
-        const qsizetype comma = args.indexOf(u',');
-        const int start = numberOrZero(comma < 0 ? QStringView(args) : QStringView(args).left(comma));
-        const int end = comma < 0 ? 0 : numberOrZero(QStringView(args).mid(comma + 1));
+    });
+    connect(m_movieCommands, &MovieCommands::lessonSegmentRequested, this, [this](int start, int end) {
         LessonSoundStream->free();
         // A range that ends before it starts plays nothing.
         if (end == 0 || end > start)
             LessonSoundStream->playFile(lessonReadingPath(), start, end == 0 ? 0 : end - start);
         flashbg->Stop();
-    }
+    });
 }
 
 void Tfrm_Main::fontSizeClick(QAction *item)

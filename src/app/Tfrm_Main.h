@@ -33,6 +33,7 @@ class QDialog;
 class Tfrm_LessonInfo;
 class Tfrm_UnitInfo;
 class Tfrm_zhuanti_choice;
+class MovieCommands;
 class MovieHost;
 class QAction;
 class QActionGroup;
@@ -222,7 +223,8 @@ public:
     void ToolButton1Click();
     // A node of the catalogue tree was chosen.
     void tv_muluChange(const QModelIndex &index);
-    // Commands of the movie layer's scenes (read_lx, btnhanzi, btnkwxx, …).
+    // Commands of the movie layer's scenes (read_lx, btnhanzi, btnkwxx, …),
+    // handed to MovieCommands, whose signals are connected in connectMovieCommands().
     void flashbgFSCommand(const QString &command, const QString &args);
     // An item of 字体大小（测验）.
     void fontSizeClick(QAction *item);
@@ -278,6 +280,8 @@ private:
     QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
 
     void showNoCharactersNotice();
+    // The movies' commands and what each does.
+    void connectMovieCommands();
     // Asks before a running per-lesson test is left; false when the child stays.
     bool leaveRunningTest(const QString &caption, bool forWordLearning);
     void hideLessonTests();
@@ -318,6 +322,7 @@ private:
     SettingsStore &m_settingsStore;
     Settings m_settings;
     ProgramState m_state;
+    MovieCommands *m_movieCommands = nullptr;
     CatalogueModel m_catalogue;
     DocumentCache m_cache;
     XmlDocumentPtr m_catalogueDocument;
