@@ -2,6 +2,8 @@
 
 #include "Pinyin.h"
 
+#include "lesson/WavHeader.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -139,21 +141,7 @@ std::optional<WavPcm> ReadWav(const QByteArray &bytes)
 
 QByteArray WavBytes(const WavPcm &pcm)
 {
-    QByteArray out(44, '\0');
-    char *h = out.data();
-    memcpy(h, "RIFF", 4);
-    qToLittleEndian<quint32>(quint32(36 + pcm.samples.size()), h + 4);
-    memcpy(h + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, h + 16);
-    qToLittleEndian<quint16>(1, h + 20);
-    qToLittleEndian<quint16>(quint16(pcm.channels), h + 22);
-    qToLittleEndian<quint32>(quint32(pcm.rate), h + 24);
-    qToLittleEndian<quint32>(quint32(pcm.rate * pcm.channels * 2), h + 28);
-    qToLittleEndian<quint16>(quint16(pcm.channels * 2), h + 32);
-    qToLittleEndian<quint16>(16, h + 34);
-    memcpy(h + 36, "data", 4);
-    qToLittleEndian<quint32>(quint32(pcm.samples.size()), h + 40);
-    return out + pcm.samples;
+    return WavHeader(pcm.rate, pcm.channels, quint32(pcm.samples.size())) + pcm.samples;
 }
 
 std::optional<JoinedReading> JoinSentences(const QList<WavPcm> &sentences, double afterFirst, double between)

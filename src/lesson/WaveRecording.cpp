@@ -1,5 +1,7 @@
 #include "lesson/WaveRecording.h"
 
+#include "lesson/WavHeader.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -18,20 +20,7 @@ void put32(QByteArray &bytes, qsizetype offset, quint32 value)
 
 void WaveBuffer::begin()
 {
-    m_bytes = QByteArray(kHeaderSize, '\0');
-    char *h = m_bytes.data();
-    memcpy(h, "RIFF", 4);
-    qToLittleEndian<quint32>(36, h + 4);
-    memcpy(h + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, h + 16);
-    qToLittleEndian<quint16>(1, h + 20);
-    qToLittleEndian<quint16>(kChannels, h + 22);
-    qToLittleEndian<quint32>(kSampleRate, h + 24);
-    qToLittleEndian<quint32>(kBytesPerSecond, h + 28);
-    qToLittleEndian<quint16>(kChannels * 2, h + 32);
-    qToLittleEndian<quint16>(16, h + 34);
-    memcpy(h + 36, "data", 4);
-    qToLittleEndian<quint32>(0, h + 40);
+    m_bytes = WavHeader(kSampleRate, kChannels, 0);
 }
 
 void WaveBuffer::finish()

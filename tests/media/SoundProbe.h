@@ -6,6 +6,8 @@
 
 #include "LoopbackInput.h"
 
+#include "lesson/WavHeader.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -30,22 +32,7 @@ constexpr int kTimeout = 10000; // ms; generous, the server is shared
 // A mono 16-bit WAV at kRate around the given samples.
 inline QByteArray wavOf(const QByteArray &pcm)
 {
-    QByteArray out;
-    auto u32 = [&out](quint32 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [&out](quint16 v) { v = qToLittleEndian(v); out.append(reinterpret_cast<const char *>(&v), 2); };
-    out.append("RIFF");
-    u32(quint32(36 + pcm.size()));
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    out.append("data");
-    u32(quint32(pcm.size()));
-    return out + pcm;
+    return WavHeader(kRate, 1, quint32(pcm.size())) + pcm;
 }
 
 // A mono 16-bit WAV: `silence` seconds of zeros, `tone` seconds of a sine at

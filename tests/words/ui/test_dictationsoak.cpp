@@ -4,6 +4,8 @@
 
 #include "DictationFixture.h"
 
+#include "lesson/WavHeader.h"
+
 #include <QDir>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -53,30 +55,8 @@ Census census(Tfrm_Main &w)
 // really opens a sound stream.
 QByteArray silentWav()
 {
-    const int samples = 400;
-    QByteArray data(samples * 2, '\0');
-    QByteArray wav;
-    auto put32 = [&wav](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    auto put16 = [&wav](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    put32(36 + data.size());
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(16000);
-    put16(2);
-    put16(16);
-    wav.append("data");
-    put32(data.size());
-    return wav + data;
+    const QByteArray data(400 * 2, '\0');
+    return WavHeader(8000, 1, quint32(data.size())) + data;
 }
 
 } // namespace
