@@ -54,7 +54,7 @@ struct PaperWindow : TestWindowRig<Tfrm_shijuan>
 
 const QStringList kFinalKey{
     u"第1题：小，下"_s, u"第2题：明"_s,     u"第3题：人，山"_s, u"第4题：AC"_s,      u"第5题：1423"_s,
-    u"第6题：A"_s,      u"第7题：水，和"_s, u"第8题：×"_s,      u"第9题：工村"_s, u"第10题：出来"_s,
+    u"第6题：A"_s,      u"第7题：水，和"_s, u"第8题：×"_s,      u"第9题：阴止"_s, u"第10题：出来"_s,
     u"第11题：喜欢，因为春天很美。"_s,
 };
 
