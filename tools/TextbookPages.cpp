@@ -3,6 +3,8 @@
 #include "LessonReading.h"
 #include "Pinyin.h"
 
+#include "catalogue/BookRules.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
@@ -121,7 +123,7 @@ QList<TextbookSentence *> TextbookLesson::sentences()
 
 bool HasTextbookPages(int book)
 {
-    return book == 1 || book == 3 || book == 5;
+    return BookRules::HasTextbookPages(book);
 }
 
 QSize TextbookSpreadSize(int book)

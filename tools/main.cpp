@@ -1,8 +1,8 @@
 // chendu-content: compiles the readable lesson sources of a folder (one file
 // per book, see sample/README.md) into a data directory in the legacy layout.
 //
-//   chendu-content SOURCES OUT [--strokes DIR] [--dictionary DIR] [--cache DIR] [--verbose]
-//   chendu-content --check SOURCES [--dictionary DIR] [--verbose]
+//   chendu-content SOURCES OUT [--strokes DIR] [--dictionary DIR] [--cache DIR] [--verbose] [--polyphones]
+//   chendu-content --check SOURCES [--dictionary DIR] [--verbose] [--polyphones]
 
 #include "BookSource.h"
 #include "ContentWriter.h"
@@ -15,10 +15,12 @@
 #include "TestPictures.h"
 #include "TextbookWriter.h"
 
+#include "catalogue/BookRules.h"
 #include "catalogue/ProgramState.h"
 
 #include "content/EncodedField.h"
 
+#include "exams/QuestionBank.h"
 #include "topics/PinyinElements.h"
 
 #include <QCommandLineParser>
@@ -38,10 +40,6 @@ namespace {
 
 const QString kEdition = QStringLiteral("rj");
 constexpr int kBookCount = 12;
-// The grades 4 to 6 catalogue: lesson movies and readings, no words file read.
-constexpr int kUpperGradesBook = 7;
-// Test headings read themselves aloud in the books below this one.
-constexpr int kFirstSilentHeadingBook = 5;
 
 QTextStream &out()
 {
@@ -174,7 +172,7 @@ QString questionElementName(int unit, int lesson, int number)
 
 QString testKey(int unit, int lesson)
 {
-    return u"c" + QString::number(unit) + u's' + QString::number(lesson);
+    return LessonTestKey(unit, lesson);
 }
 
 // A question as the test windows read it: every value Base64 but the points.
@@ -711,7 +709,7 @@ private:
         checkFirstReadings(book, lesson);
         if (!addQuestionSounds(book, lesson.questions, context, error))
             return false;
-        if (book.number == kUpperGradesBook) {
+        if (BookRules::IsUpperGradesBook(book.number)) {
             const QString base = u"Data/" + kEdition + u"/lesson/book" + QString::number(book.number) + u'/'
                 + BookSource::lessonMediaCode(book.number, unit.number, lesson.number);
             if (!m_checkOnly && !m_writer.write(base + u".swf", kMoviePlaceholder, error))
@@ -822,7 +820,7 @@ private:
         // A paper file's own readings add to its book's.
         for (const WordReading &word : book != m_books.end() ? papers.readings : QList<WordReading>())
             m_readings.addWord(word.word, ToneNumberReading(word.reading));
-        const bool headings = papers.number < kFirstSilentHeadingBook || UsesSecondTypeTable(papers.number);
+        const bool headings = BookRules::SpeaksPaperHeadings(papers.number);
         for (const PaperSource &paper : papers.papers) {
             if (!addQuestionSounds(papers, paper.questions, {}, error, headings))
                 return false;

@@ -1,9 +1,10 @@
 #include "app/Tfrm_Main.h"
 
-#include "app/ShellGeometry.h"
 #include "app/MovieCommands.h"
+#include "app/ShellGeometry.h"
 #include "app/ShellIcons.h"
 #include "app/StartupTrace.h"
+#include "catalogue/BookRules.h"
 #include "catalogue/LessonSelection.h"
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
@@ -997,17 +998,14 @@ void Tfrm_Main::gradeChosen(int book)
         TBlesson->setChecked(true);
         TBlessonClick();
     }
-    if (book == 7) {
+    if (BookRules::IsUpperGradesBook(book)) {
         tb_zxxx->setMenu(nullptr);
         tb_zxxx->setPopupMode(QToolButton::DelayedPopup);
         TB_Szb->setMenu(popshengzi);
     }
-    if (book == 1) {
-        m_state.pageWidth = 1530;
-        m_state.pageHeight = 1116;
-    } else if (book == 3 || book == 5) {
-        m_state.pageWidth = 1530;
-        m_state.pageHeight = 1096;
+    if (const QSize page = BookRules::TextbookPageSize(book); !page.isEmpty()) {
+        m_state.pageWidth = page.width();
+        m_state.pageHeight = page.height();
     }
     tim_menu.start();
     tv_mulu->show();
@@ -1029,10 +1027,10 @@ void Tfrm_Main::tim_menuTimer()
 
 void Tfrm_Main::buildPaperMenu()
 {
-    if (m_state.currentBook == 7) {
+    if (BookRules::IsUpperGradesBook(m_state.currentBook)) {
         for (QAction *bookItem : pop_ceshi->actions()) {
             const int book = bookItem->data().toInt();
-            if (book < 7)
+            if (book < BookRules::kUpperGradesBook)
                 continue;
             const QStringList papers = ListPaperNames(PaperFolder(m_paths, m_state.editionCode, book));
             if (papers.isEmpty())
@@ -1055,7 +1053,7 @@ void Tfrm_Main::mnu_ceshiclickClick(QAction *item)
     if (!item || item->menu())
         return;
     // Book items of the grades 4 to 6 catalogue only open their sub-menus.
-    if (item->parent() == pop_ceshi && m_state.currentBook == 7)
+    if (item->parent() == pop_ceshi && BookRules::IsUpperGradesBook(m_state.currentBook))
         return;
     const int book = item->data().toInt();
     startPadWithFirstTest();
@@ -1127,7 +1125,7 @@ void Tfrm_Main::TBlessonClick()
     pnl_zc->hide();
     FlashPlay_Main->hide();
     pnl_title->hide();
-    if (m_state.currentBook == 7) {
+    if (BookRules::IsUpperGradesBook(m_state.currentBook)) {
         LessonSoundStream->free();
         LessonSoundStream->open(lessonReadingPath());
         pnl_lessonInfo->show();
@@ -1139,7 +1137,7 @@ void Tfrm_Main::TBlessonClick()
         pnl_lessonInfo->hide();
     }
     flashbg->SetVariable(u"LessonTitle"_s, m_state.lessonTitle);
-    if (m_state.mediaBook() > 8)
+    if (BookRules::LessonMovieIsStill(m_state.mediaBook()))
         flashbg->Stop();
     else
         flashbg->Play();
@@ -1169,7 +1167,7 @@ void Tfrm_Main::tbtestClick()
     pnltime->setText(u"计时开始"_s);
     Q_EMIT lessonTestRequested();
     // Only the window of the books other than 3 and 5 starts the pad by itself.
-    if (m_state.currentBook != 3 && m_state.currentBook != 5)
+    if (!BookRules::UsesSecondTypeTable(m_state.currentBook))
         startPadWithFirstTest();
 }
 
@@ -1185,7 +1183,7 @@ void Tfrm_Main::connectMovieCommands()
         if (play) {
             LessonSoundStream->free();
             LessonSoundStream->playFile(lessonReadingPath());
-            if (m_state.mediaBook() < 9) {
+            if (!BookRules::LessonMovieIsStill(m_state.mediaBook())) {
                 flashbg->GotoFrame(1);
                 flashbg->Play();
             }
@@ -1196,7 +1194,7 @@ void Tfrm_Main::connectMovieCommands()
         }
     });
     connect(m_movieCommands, &MovieCommands::lessonPageShown, this, [this] {
-        if (m_state.mediaBook() < 9) {
+        if (!BookRules::LessonMovieIsStill(m_state.mediaBook())) {
             LessonSoundStream->stop();
             flashbg->Stop();
         }
@@ -1466,7 +1464,7 @@ void Tfrm_Main::TB_listenAndWriteClick()
 
 void Tfrm_Main::tb_zxxxClick()
 {
-    if (m_state.currentBook != 7) {
+    if (!BookRules::IsUpperGradesBook(m_state.currentBook)) {
         // With the other catalogues the button only opens its menu.
         return;
     }
@@ -1475,7 +1473,7 @@ void Tfrm_Main::tb_zxxxClick()
 
 void Tfrm_Main::N23Click()
 {
-    const QString caption = m_state.currentBook == 7 ? tb_zxxx->text() : N23->text();
+    const QString caption = BookRules::IsUpperGradesBook(m_state.currentBook) ? tb_zxxx->text() : N23->text();
     if (!leaveRunningTest(caption, false))
         return;
     releaseGroup(m_groupA);
@@ -1529,7 +1527,7 @@ void Tfrm_Main::MenuItem34Click()
 void Tfrm_Main::TB_SzbClick()
 {
     ensureModes();
-    if (m_state.currentBook == 7 || TB_Szb->menu())
+    if (BookRules::IsUpperGradesBook(m_state.currentBook) || TB_Szb->menu())
         return; // the button then carries the twelve-book menu
     Timer3.stop();
     Q_EMIT newCharacterTableRequested(m_state.currentBook);
@@ -1552,7 +1550,7 @@ void Tfrm_Main::CnSpeedButton2Click()
 void Tfrm_Main::openLessonTest()
 {
     // Books 3 and 5 number their questions by the second table and have a window of their own.
-    const bool secondTable = m_state.currentBook == 3 || m_state.currentBook == 5;
+    const bool secondTable = BookRules::UsesSecondTypeTable(m_state.currentBook);
     QPointer<LessonTestWindow> &open = secondTable ? m_chineseTest : m_mkcy;
     delete open;
     LessonTestFrame *window = nullptr;

@@ -1,5 +1,6 @@
 #include "catalogue/LessonSelection.h"
 
+#include "catalogue/BookRules.h"
 #include "catalogue/CatalogueModel.h"
 #include "content/ContentReaders.h"
 #include "content/DataPaths.h"
@@ -52,7 +53,7 @@ LessonSelectionResult SelectLesson(ProgramState &state, const CatalogueModel &mo
         return result;
 
     const QString charactersPath = BookXmlPath(paths, state.editionCode, QStringLiteral("hanzi"), state.currentBook);
-    const bool readWords = state.currentBook != 7;
+    const bool readWords = !BookRules::IsUpperGradesBook(state.currentBook);
     const QString wordsPath = BookXmlPath(paths, state.editionCode, QStringLiteral("ciyu"), state.currentBook);
     state.charactersDocument = cache.load(charactersPath);
 

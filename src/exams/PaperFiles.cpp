@@ -1,5 +1,6 @@
 #include "exams/PaperFiles.h"
 
+#include "catalogue/BookRules.h"
 #include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
 
@@ -18,7 +19,7 @@ QString PaperFolderName(int book)
 
 bool PaperUsesTableB(int book)
 {
-    return book == 3 || book == 5;
+    return BookRules::UsesSecondTypeTable(book);
 }
 
 QString PaperTitle(int book, const QString &paperName)

@@ -1,5 +1,6 @@
 #include "lesson/PageGrid.h"
 
+#include "catalogue/BookRules.h"
 #include "catalogue/ProgramState.h"
 
 
@@ -68,7 +69,7 @@ PageGrid::Move PageGrid::previous(GridCell current) const
 
 QString BookDirName(int book)
 {
-    return book == 1 || book == 3 || book == 5 ? BookName(book) : QString();
+    return BookRules::HasTextbookPages(book) ? BookName(book) : QString();
 }
 
 QString BookCaption(int book)

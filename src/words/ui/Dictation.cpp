@@ -1,5 +1,6 @@
 #include "words/ui/Dictation.h"
 
+#include "catalogue/BookRules.h"
 #include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
@@ -165,7 +166,7 @@ void Dictation::showStartScreen()
 {
     pnl_wnnx_main->hide();
     // No word lists are read for the grades 4 to 6 catalogue.
-    btn_wnnx3->setVisible(m_services.state.currentBook != 7);
+    btn_wnnx3->setVisible(!BookRules::IsUpperGradesBook(m_services.state.currentBook));
 }
 
 bool Dictation::isRunning() const
