@@ -1200,10 +1200,7 @@ void Tfrm_Main::connectMovieCommands()
         }
     });
     connect(m_movieCommands, &MovieCommands::characterSoundRequested, this, [this] {
-        WordSoundStream->free();
-        const QString sound = CharacterSoundFile(m_paths, m_state.editionCode, m_state.currentCharSound);
-        if (!sound.isEmpty())
-            WordSoundStream->playFile(sound);
+        playCharacterSound(*m_services, m_state.currentCharSound);
     });
     connect(m_movieCommands, &MovieCommands::keyPointsRequested, this, &Tfrm_Main::CnSpeedButton2Click);
     connect(m_movieCommands, &MovieCommands::lessonReaderRequested, this, [this] {

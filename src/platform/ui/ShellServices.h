@@ -46,3 +46,7 @@ struct ShellServices
     HandwritingPad &pad;
     ShellRequests &shell;
 };
+
+// A character's or word's own sound ("Data\<edition>\sound\<name>.mp3") on
+// the word channel, cutting off what it played; a missing sound is silent.
+void playCharacterSound(ShellServices &services, const QString &name);

@@ -374,9 +374,7 @@ void Tfrm_jinfanci_study::optionClicked(int row, int option)
 
 void Tfrm_jinfanci_study::playWord(const QString &word)
 {
-    SoundChannel &channel = m_services.wordSound;
-    channel.free();
-    channel.playFile(CharacterSoundFile(m_services.paths, m_services.state.editionCode, word.trimmed()));
+    playCharacterSound(m_services, word.trimmed());
 }
 
 void Tfrm_jinfanci_study::rb1Click(QRadioButton *button)

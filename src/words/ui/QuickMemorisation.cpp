@@ -277,9 +277,5 @@ void QuickMemorisation::lblwordClick()
 
 void QuickMemorisation::playSound(const QString &reading)
 {
-    SoundChannel &channel = m_services.wordSound;
-    channel.free();
-    const QString path = CharacterSoundFile(m_services.paths, m_services.state.editionCode, reading);
-    if (!path.isEmpty())
-        channel.playFile(path);
+    playCharacterSound(m_services, reading);
 }

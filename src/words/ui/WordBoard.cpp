@@ -90,11 +90,7 @@ void WordBoard::replayStrokeAnimation()
 
 void WordBoard::playCharacterSound()
 {
-    SoundChannel &channel = m_services.wordSound;
-    channel.free();
-    const QString sound = CharacterSoundFile(m_paths, m_services.state.editionCode, m_services.state.currentCharSound);
-    if (!sound.isEmpty())
-        channel.playFile(sound);
+    ::playCharacterSound(m_services, m_services.state.currentCharSound);
 }
 
 void WordBoard::createButtons()
