@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -61,13 +62,22 @@ void openFirstGrade(Shell &shell, int unit, int lesson)
 }
 
 // Closes the next modal window once it shows, by `answer` (a button's text) or
-// by rejecting it; returns what it saw through `seen`.
+// by rejecting it; returns what it saw through `seen`. It looks every 10 ms
+// from whatever event loop runs, and acts only once a modal dialog is up:
+// an event loop spun before the dialog opens does not use it up, and a slow
+// machine only makes it wait longer. A test's pending answer ends with it.
 void answerNextModal(const QString &buttonText, QString *seenTitle = nullptr, QString *seenText = nullptr)
 {
-    QTimer::singleShot(0, qApp, [=] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
+    auto *poll = new QTimer(qApp);
+    poll->setObjectName(u"answerNextModal"_s);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->setObjectName(QString()); // answered: no longer pending
+        poll->deleteLater();
         if (seenTitle)
             *seenTitle = dialog->windowTitle();
         if (seenText) {
@@ -85,8 +95,10 @@ void answerNextModal(const QString &buttonText, QString *seenTitle = nullptr, QS
                 return;
             }
         }
+        dialog->reject();
         QFAIL("no such button");
     });
+    poll->start();
 }
 
 QString writePadScript(const QString &dir)
@@ -105,6 +117,13 @@ class TestModeSwitching : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup()
+    {
+        const auto pending = qApp->findChildren<QTimer *>(u"answerNextModal"_s, Qt::FindDirectChildrenOnly);
+        qDeleteAll(pending);
+        QVERIFY2(pending.isEmpty(), "a modal window the test waited for never came");
+    }
 
     void preconditionMessages_data()
     {

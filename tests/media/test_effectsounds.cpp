@@ -5,6 +5,7 @@
 #include "SoundProbe.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 using SoundProbe::Ear;

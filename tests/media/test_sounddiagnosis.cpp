@@ -8,6 +8,7 @@
 
 #include <QMediaDevices>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 

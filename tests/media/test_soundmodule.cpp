@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -7,6 +7,7 @@
 #include "TestHelpers.h"
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -31,7 +31,7 @@
 #include "words/ui/Tfrm_shengzi.h"
 
 #include "ScriptedDialogs.h"
-#include "../exams/ui/TestWindowRig.h"
+#include "TestWindowRig.h"
 #include "ServicesRig.h"
 #include "TestHelpers.h"
 

@@ -23,22 +23,28 @@ out=$(wait_for_dpkg_lock 2>&1); rc=$?
 [ $rc -eq 0 ] || fail "free locks: returned $rc"
 [ -z "$out" ] || fail "free locks: said \"$out\""
 
-# Held, then released after a moment by a background holder.
+# Held, then released once the wait has said that it waits, however long the
+# wait takes to start.
 cases=$((cases + 1))
 exec 9>"$dir/lock"
 flock -n 9 || fail "could not take the fake lock"
-( sleep 0.5; touch "$dir/released"; flock -u 9 ) &
-releaser=$!
-out=$(CHENDU_DPKG_LOCK_WAIT=20 wait_for_dpkg_lock 2>&1); rc=$?
+( CHENDU_DPKG_LOCK_WAIT=120 wait_for_dpkg_lock >"$dir/said" 2>&1 9>&-
+  echo $? >"$dir/rc"
+  [ -e "$dir/released" ] && touch "$dir/went-on-after" ) &
+waiter=$!
+for _ in $(seq 1 600); do [ -s "$dir/said" ] && break; sleep 0.1; done
+touch "$dir/released"
+flock -u 9
+exec 9>&-
+wait $waiter
+out=$(cat "$dir/said") rc=$(cat "$dir/rc")
 [ $rc -eq 0 ] || fail "released lock: returned $rc ($out)"
-[ -e "$dir/released" ] || fail "went on while the lock was still held"
+[ -e "$dir/went-on-after" ] || fail "went on while the lock was still held"
 case "$out" in
   "waiting for the package manager: $dir/lock is held by "*) ;;
   *) fail "released lock: no waiting message, said \"$out\"" ;;
 esac
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "the waiting message came more than once: \"$out\""
-wait $releaser
-exec 9>&-
 
 # Held for good: gives up after the limit, with the message, and fails.
 cases=$((cases + 1))
@@ -62,7 +68,8 @@ open(sys.argv[2], "w").close()
 time.sleep(30)' "$dir/lock" "$dir/posix-held" &
   holder=$!
   cases=$((cases + 1))
-  for _ in $(seq 1 100); do [ -e "$dir/posix-held" ] && break; sleep 0.05; done
+  for _ in $(seq 1 600); do [ -e "$dir/posix-held" ] && break; sleep 0.1; done
+  [ -e "$dir/posix-held" ] || fail "the fcntl holder did not take its lock"
   out=$(CHENDU_DPKG_LOCK_WAIT=0 wait_for_dpkg_lock 2>&1); rc=$?
   kill $holder; wait $holder 2>/dev/null
   [ $rc -ne 0 ] || fail "fcntl lock: went on"

@@ -1,7 +1,7 @@
 // The catalogue as the main window loads it after the grade is chosen: a
 // missing, unreadable or impossibly deep catalogue file gives the one message
 // naming the file, and the window stays usable with an empty tree.
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 
 #include <QDir>
 #include <QStandardPaths>

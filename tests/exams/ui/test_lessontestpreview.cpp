@@ -6,8 +6,8 @@
 // question without its options a row, the load error, and the print copy at
 // two font sizes to PDF with its preview.
 
-#include "../../app/ShellFixture.h"
-#include "../../words/ui/SampleWindow.h"
+#include "ShellFixture.h"
+#include "SampleWindow.h"
 #include "ServicesRig.h"
 #include "TestWindowRig.h"
 

@@ -4,7 +4,7 @@
 // where a marker stands can be worked out by counting; the layout of the
 // text widget must agree.
 
-#include "../../words/ui/SampleWindow.h"
+#include "SampleWindow.h"
 
 #include "exams/MeasuredLayout.h"
 #include "exams/PaperLayout.h"

@@ -4,8 +4,8 @@
 // the background colour, heading sounds, the wheel, printing to PDF, and the
 // leave-test question of the main window with a running test.
 
-#include "../../app/ShellFixture.h"
-#include "../../words/ui/SampleWindow.h"
+#include "ShellFixture.h"
+#include "SampleWindow.h"
 #include "TestWindowRig.h"
 
 #include "exams/QuestionBank.h"

@@ -5,8 +5,8 @@
 // points, the frame, the missing paper, printing, and the paper opened and
 // closed from the main window's menu.
 
-#include "../../app/ShellFixture.h"
-#include "../../words/ui/SampleWindow.h"
+#include "ShellFixture.h"
+#include "SampleWindow.h"
 #include "TestWindowRig.h"
 
 #include "content/EncodedField.h"

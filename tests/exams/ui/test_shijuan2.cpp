@@ -7,7 +7,7 @@
 // pixels at hand-in; its red clock; and closing it from the main window
 // brings back the per-lesson test's clock when that test's button is down.
 
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 #include "TestWindowRig.h"
 
 #include "exams/PaperFiles.h"

@@ -9,6 +9,7 @@
 #include "lesson/ui/ReaderWidgets.h"
 
 #include "ReaderFixture.h"
+#include "Tones.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -467,11 +468,16 @@ private Q_SLOTS:
     void closingStopsTheReading()
     {
         ReaderFixture fixture;
-        fixture.write(ReaderFixture::lessonFolder() + u"lesson101.mp3"_s, "not a sound");
+        fixture.write(ReaderFixture::lessonFolder() + u"lesson101.mp3"_s, SoundProbe::wav(0, 3.0));
         auto reader = fixture.open();
         QVERIFY(reader->GridCharSelectCell(0, 1));
+        QTest::mouseClick(reader->zone(1), Qt::LeftButton); // 0:00.9 to 0:01.5
+        QVERIFY(reader->readingSound().currentSource().endsWith(u"/lesson101.mp3"_s));
+        QVERIFY(reader->readingSound().isActive());
+        QVERIFY(reader->stopTimerActive());
         QTest::mouseClick(reader->btnexit, Qt::LeftButton);
         QVERIFY(!reader->isVisible());
+        QVERIFY(!reader->readingSound().isActive());
         QVERIFY(!reader->readingSound().isLoaded());
         QVERIFY(!reader->stopTimerActive());
     }

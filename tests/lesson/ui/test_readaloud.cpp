@@ -7,7 +7,7 @@
 #include "lesson/ui/ReadAloudPanel.h"
 #include "lesson/ui/ReaderWidgets.h"
 
-#include "../../media/SoundProbe.h"
+#include "SoundProbe.h"
 #include "ReaderFixture.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "lesson/ui/ReaderWidgets.h"
 #include "lesson/ui/Tfrm_LessonClick.h"
 
-#include "../../words/ui/SampleWindow.h"
+#include "SampleWindow.h"
 
 #include <QApplication>
 #include <QLabel>

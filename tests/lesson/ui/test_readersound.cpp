@@ -7,7 +7,7 @@
 
 #include "lesson/ui/ReaderWidgets.h"
 
-#include "../../media/SoundProbe.h"
+#include "SoundProbe.h"
 #include "ReaderFixture.h"
 #include "SampleEar.h"
 
@@ -45,20 +45,20 @@ class TestReaderSound : public QObject
         return rig;
     }
 
-    // Plays a zone and listens until it has been quiet for 300 ms; the ear
-    // then holds the sound from its first loud sample on.
+    // Plays a zone and listens until the reader's sound is over and the ear
+    // has heard 300 ms of quiet after it; the ear then holds the sound from
+    // its first loud sample on. A dropout while the sound plays, however
+    // long, does not end the listening early.
     static bool playAndHear(Tfrm_LessonClick &reader, int tag, SampleEar &ear)
     {
         ear.forget();
         QTest::mouseClick(reader.zone(tag), Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return ear.heardSince(0); }, SoundProbe::kTimeout))
             return false;
-        return QTest::qWaitFor(
-            [&] {
-                const qsizetype last = ear.lastLoud();
-                return ear.size() - last > SampleEar::samplesOf(300);
-            },
-            SoundProbe::kTimeout);
+        if (!QTest::qWaitFor([&] { return !reader.readingSound().isActive(); }, SoundProbe::kTimeout))
+            return false;
+        return QTest::qWaitFor([&] { return ear.size() - ear.lastLoud() > SampleEar::samplesOf(300); },
+                               SoundProbe::kTimeout);
     }
 
 private Q_SLOTS:

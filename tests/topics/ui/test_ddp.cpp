@@ -35,19 +35,6 @@ void writeGameData(const QString &root)
     writeFile(root, u"Data/sndsoft/zhenbang.mp3"_s, sound);
 }
 
-// The word-pair ranges of the books the tests play (the chooser's book table).
-TopicRange gameRange(int book, const QString &kind)
-{
-    const bool synonyms = kind == u"近义词";
-    switch (book) {
-    case 1: return synonyms ? TopicRange{0, 24} : TopicRange{0, 42};
-    case 2: return synonyms ? TopicRange{34, 110} : TopicRange{94, 162};
-    case 4: return synonyms ? TopicRange{177, 269} : TopicRange{239, 331};
-    case 9: return synonyms ? TopicRange{632, 729} : TopicRange{700, 796};
-    default: return synonyms ? TopicRange{919, 996} : TopicRange{935, 955};
-    }
-}
-
 // A game over the stand-in main window's content panel.
 struct Game
 {
@@ -58,9 +45,9 @@ struct Game
         panel = new QWidget(&rig.shell.mainWindow);
         panel->setGeometry(0, 0, 1100, 700);
         rig.shell.mainWindow.show();
+        // The book and kind as the topic chooser sets them.
         topic.TopicBook = book;
-        topic.TopicKind = kind;
-        topic.range = gameRange(book, kind);
+        TopicBookSetup(topic, kind);
         // The clock runs but does not tick during a test: its seconds are what
         // the test and the penalties put there.
         clock.timer().setInterval(3600 * 1000);

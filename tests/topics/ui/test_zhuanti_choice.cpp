@@ -3,7 +3,7 @@
 // synonyms), the book menu, the exercise opened and returned from, the clocks
 // in the time panel and the game's time limit; the main window's special-study
 // entries open it in the content panel.
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 #include "ServicesRig.h"
 #include "TestHelpers.h"
 

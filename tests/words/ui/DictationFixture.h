@@ -4,7 +4,7 @@
 // (1 character), "秋天" (45 characters) and "小小的船" (2 characters, none
 // required, no words); book 7 lesson "观潮" (2 characters).
 
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"

@@ -3,7 +3,7 @@
 // directory: book 1, lesson 天地人 (天 tiān, 地 dì, 人 rén), with the timers
 // of the main window driven by hand.
 
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 
 #include "media/SoundChannel.h"
 #include "words/ui/QuickMemorisation.h"
@@ -54,24 +54,5 @@ struct MemoShell : Shell
     Tfrm_shengzi *table() const
     {
         return window->findChild<Tfrm_shengzi *>(QString(), Qt::FindDirectChildrenOnly);
-    }
-};
-
-// The main window on the sample content, for screenshots; the grade is
-// chosen, no lesson yet.
-struct SampleShell
-{
-    QTemporaryDir overlay;
-    DataPaths paths{sampleDataRoot()};
-    ScriptedDialogs dialogs;
-    SettingsStore store{paths, overlay.path()};
-    Tfrm_Main window{paths, dialogs, store};
-
-    explicit SampleShell(int book)
-    {
-        window.resize(1200, 760);
-        window.Timer3.stop();
-        window.tim_hand.stop();
-        window.gradeChosen(book);
     }
 };

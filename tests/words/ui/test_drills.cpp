@@ -6,7 +6,7 @@
 #include "media/ui/MovieHost.h"
 #include "words/ui/Drills.h"
 
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "media/ui/StrokeScene.h"
 #include "words/ui/WordBoard.h"
 
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "words/ui/WordBoard.h"
 #include "words/ui/WritingPad.h"
 
-#include "../../app/ShellFixture.h"
+#include "ShellFixture.h"
 #include "SampleWindow.h"
 
 #include <QApplication>
