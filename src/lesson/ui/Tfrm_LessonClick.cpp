@@ -763,7 +763,6 @@ void Tfrm_LessonClick::PlaySegment(const QString &file, double start, double end
     FHandle.setPosition(FStart);
     // The channel ends the sentence itself, to the sample.
     FHandle.setEnd(FEnd);
-    FStopFlag = true;
     FHandle.play();
     if (FHandle.isActive())
         FTimer.start();
@@ -775,7 +774,6 @@ void Tfrm_LessonClick::PlaySegment(const QString &file, double start, double end
 void Tfrm_LessonClick::FTimerTimer()
 {
     if (!FHandle.isActive()) {
-        FStopFlag = false;
         FTimer.stop();
     }
 }

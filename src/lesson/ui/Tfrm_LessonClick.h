@@ -197,5 +197,4 @@ private:
     SoundChannel FHandle;
     qint64 FStart = 0;
     qint64 FEnd = 0;
-    bool FStopFlag = false; // a segment is playing
 };
