@@ -523,10 +523,10 @@ private:
         if (!ok || value < 0 || value > kMaxPoints)
             fail(s.pointsLine, u"分值“%1”不是 0 到 %2 之间的整数"_s.arg(s.points).arg(kMaxPoints));
         q.item13 = QString::number(value);
-        const int blanks = static_cast<int>(splitBars(s.answer).size());
-        const int pairs = static_cast<int>(q.items[8].size());
-        q.deductible = value * DeductedSlots(kind, blanks, pairs);
-        q.fullPoints = value * ScoredSlots(kind, blanks, pairs);
+        const int blankCount = static_cast<int>(splitBars(s.answer).size());
+        const int pairCount = static_cast<int>(q.items[8].size());
+        q.deductible = value * DeductedSlots(kind, blankCount, pairCount);
+        q.fullPoints = value * ScoredSlots(kind, blankCount, pairCount);
     }
 
     // What the child writes that the machine compares with its key: the
