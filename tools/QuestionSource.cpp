@@ -4,6 +4,8 @@
 #include "TestPictures.h"
 
 #include "content/DataPaths.h"
+#include "exams/MeasuredLayout.h"
+#include "exams/QuestionKind.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -52,11 +54,15 @@ bool isHan(QChar ch)
     return ch.script() == QChar::Script_Han;
 }
 
+using enum QuestionKind;
+
 class Compiler
 {
 public:
-    explicit Compiler(const QuestionSource &source)
+    Compiler(const QuestionSource &source, TypeTable typeTable)
         : s(source)
+        , table(typeTable)
+        , kind(KindOf(typeTable, source.type))
     {
     }
 
@@ -73,55 +79,56 @@ public:
         if (s.soundLine != 0)
             fail(s.soundLine, u"第 3、5 册的标题声音就是标题加 .mp3，不写“声音：”"_s);
         heading();
-        static const QSet<int> withPicture{1, 2, 3, 4, 6, 7, 9, 10, 11, 12};
-        picture(withPicture);
+        picture({Brackets, WavyLine, MediaChoice, MultipleChoiceList, Linking, StrikeOut, OpenAnswer, Reading,
+                 ParentBrackets, ParentWavyLine});
         listeningB();
-        if (s.perRowLine != 0 && s.type != 3)
+        if (s.perRowLine != 0 && kind != MediaChoice)
             fail(s.perRowLine, u"只有题型 3 写“每行：”"_s);
-        switch (s.type) {
-        case 1:
-        case 11:
+        switch (kind) {
+        case Brackets:
+        case ParentBrackets:
             blanksB(u"[（(][ 　]*[）)]"_s, [](const QString &answer) -> QString {
                 return u"("_s + QString(std::max<qsizetype>(2, 3 * answer.size() + 1), u' ') + u")"_s;
             });
             break;
-        case 2:
-        case 12:
+        case WavyLine:
+        case ParentWavyLine:
             blanksB(u"﹏+"_s, [](const QString &answer) -> QString {
                 return u"﹏"_s + QString(std::max<qsizetype>(2, 3 * answer.size()), u'_');
             });
             break;
-        case 8:
+        case TrueFalseBox:
             blanksB(u"[（(][ 　]*[）)]"_s, [](const QString &) -> QString { return u"(     )"_s; });
             break;
-        case 3:
+        case MediaChoice:
             mediaChoice();
             break;
-        case 4:
-        case 5:
+        case MultipleChoiceList:
+        case MultipleChoiceRow:
             multipleChoice();
             break;
-        case 6:
+        case Linking:
             linking();
             break;
-        case 7:
+        case StrikeOut:
             strikeOut();
             break;
-        case 9:
+        case OpenAnswer:
             openAnswer();
             break;
-        case 10:
-        case 13:
+        case Reading:
+        case SectionTitle:
             noOptions();
-            if (s.answerLine != 0)
-                fail(s.answerLine, u"题型 %1 没有答案"_s.arg(s.type));
-            q.items[1] = text(s.type == 10);
+            noAnswer();
+            q.items[1] = text(kind == Reading);
             break;
-        case 14:
+        case UnderlinedWords:
             underlined();
             break;
-        case 15:
+        case FilledPassage:
             filledPassage();
+            break;
+        default:
             break;
         }
         points();
@@ -131,16 +138,15 @@ public:
 
     void listeningB()
     {
-        const bool listens = s.type == 1 || s.type == 2 || s.type == 3 || s.type == 11 || s.type == 12;
         if (s.listeningLine == 0) {
-            if (s.type == 3)
+            if (kind == MediaChoice)
                 fail(s.line, u"题型 3 要写“听力：”，说出这道题要听的话"_s);
             return;
         }
-        if (!listens)
+        if (!HasListening(kind))
             fail(s.listeningLine, u"题型 %1 没有听力（只有 1、2、3、11、12 有）"_s.arg(s.type));
         const QStringList parts = splitBars(s.listening);
-        if (s.type == 3) {
+        if (kind == MediaChoice) {
             if (parts.size() != 1 || parts.first().isEmpty())
                 fail(s.listeningLine, u"题型 3 的听力只写要听的话"_s);
             q.listeningSpeech = parts.first();
@@ -187,13 +193,13 @@ public:
         out += written.mid(from);
         if (count == 0)
             fail(textLine(), u"题型 %1 的题目里要有填空的记号（%2）"_s.arg(s.type).arg(
-                                 s.type == 2 || s.type == 12 ? u"﹏﹏"_s : u"（）"_s));
+                                 kind == WavyLine || kind == ParentWavyLine ? u"﹏﹏"_s : u"（）"_s));
         if (list.size() != count)
             fail(s.answerLine, u"题目里有 %1 个填空，答案却有 %2 个（用 | 分开）"_s.arg(count).arg(list.size()));
         for (const QString &answer : list) {
             if (answer.isEmpty())
                 fail(s.answerLine, u"答案不能是空的"_s);
-            if (s.type == 8 && answer != u"√" && answer != u"×")
+            if (kind == TrueFalseBox && answer != u"√" && answer != u"×")
                 fail(s.answerLine, u"判断题的答案只能是 √ 或 ×，不是“%1”"_s.arg(answer));
         }
         q.items[1] = out;
@@ -288,48 +294,50 @@ public:
             fail(s.line, u"题型只能是 1 到 %1（每课测验的题型）"_s.arg(kLastType));
         q.bt = s.heading;
         heading();
-        static const QSet<int> withPicture{1, 2, 3, 7, 9, 10, 11, 12, 13, 15, 16};
-        picture(withPicture);
+        picture({Brackets, SingleChoiceList, MultipleChoiceList, StrikeOut, PinyinBrackets, TrueFalseBrackets,
+                 OpenAnswer, Reading, LowLine, ParentBrackets, ParentLowLine});
         if (s.listeningLine != 0 || s.perRowLine != 0)
             fail(s.listeningLine ? s.listeningLine : s.perRowLine, u"“听力：”和“每行：”只用在二、三年级上册（第 3、5 册）"_s);
-        switch (s.type) {
-        case 1:
-        case 10:
-        case 15:
+        switch (kind) {
+        case Brackets:
+        case TrueFalseBrackets:
+        case ParentBrackets:
             blanks(false);
             break;
-        case 9:
+        case PinyinBrackets:
             blanks(true);
             break;
-        case 13:
-        case 16:
+        case LowLine:
+        case ParentLowLine:
             blanks(false, true);
             break;
-        case 12:
+        case Reading:
             reading();
             break;
-        case 14:
+        case SectionTitle:
             sectionHeader();
             break;
-        case 2:
-        case 4:
+        case SingleChoiceList:
+        case SingleChoiceRow:
             singleChoice();
             break;
-        case 3:
-        case 5:
+        case MultipleChoiceList:
+        case MultipleChoiceRow:
             multipleChoice();
             break;
-        case 6:
+        case Linking:
             linking();
             break;
-        case 7:
+        case StrikeOut:
             strikeOut();
             break;
-        case 8:
+        case Dictation:
             dictation();
             break;
-        case 11:
+        case OpenAnswer:
             openAnswer();
+            break;
+        default:
             break;
         }
         points();
@@ -344,7 +352,10 @@ private:
     {
         if (required && s.textLines.isEmpty())
             fail(s.line, u"题型 %1 要写“题目：”"_s.arg(s.type));
-        const int most = s.type == 12 ? kMaxPassageLines : kMaxLineBreaks + 1;
+        // Table B's 12 (wavy lines a parent checks) has kept the passage's
+        // allowance of table A's 12; its reading (10) has the others' lines.
+        const bool passage = table == TypeTable::A ? kind == Reading : kind == ParentWavyLine;
+        const int most = passage ? kMaxPassageLines : kMaxLineBreaks + 1;
         if (s.textLines.size() > most)
             fail(s.textLineNumbers.value(most), u"题目最多写 %1 行"_s.arg(most));
         return s.textLines.join(u"\r\n"_s);
@@ -367,11 +378,11 @@ private:
         }
     }
 
-    void picture(const QSet<int> &withPicture)
+    void picture(std::initializer_list<QuestionKind> withPicture)
     {
         if (s.picture.isEmpty())
             return;
-        if (!withPicture.contains(s.type))
+        if (!IsOneOf(kind, withPicture))
             fail(s.pictureLine, u"题型 %1 不带图片"_s.arg(s.type));
         const QStringList parts = splitBars(s.picture);
         if (parts.size() < 2 || parts.size() > 3)
@@ -451,7 +462,7 @@ private:
         }
         QuestionSource expanded = s;
         expanded.textLines = lines;
-        q.items[1] = Compiler(expanded).text();
+        q.items[1] = Compiler(expanded, table).text();
         const int markers = static_cast<int>(q.items[1].count(lowLine ? kLowLine : kMarker));
         if (markers == 0 || markers > kMaxBlanks) {
             fail(textLine(), lowLine ? u"题目里要有 1 到 %1 处横线“__”，这里有 %2 处"_s.arg(kMaxBlanks).arg(markers)
@@ -459,7 +470,7 @@ private:
         }
         const QStringList list = answers(markers);
         for (int i = 0; i < markers; ++i) {
-            if (s.type == 10 && list.at(i) != u"√" && list.at(i) != u"×")
+            if (kind == TrueFalseBrackets && list.at(i) != u"√" && list.at(i) != u"×")
                 fail(s.answerLine, u"判断题的答案只能是 √ 或 ×，不是“%1”"_s.arg(list.at(i)));
             q.items[static_cast<std::size_t>(2 + i)] = list.at(i);
         }
@@ -498,9 +509,7 @@ private:
     // titles, the second table's passages), and none at all in a per-lesson test.
     void points()
     {
-        static const QSet<int> unscoredA{12, 14};
-        static const QSet<int> unscoredB{10, 13, 14, 15};
-        const bool scored = !(q.secondTable ? unscoredB : unscoredA).contains(s.type);
+        const bool scored = FactsOf(kind).points != PointsCount::None;
         if (!s.paper || !scored) {
             if (s.pointsLine != 0)
                 fail(s.pointsLine, s.paper ? u"题型 %1 不计分，不写“分值：”"_s.arg(s.type)
@@ -514,22 +523,10 @@ private:
         if (!ok || value < 0 || value > kMaxPoints)
             fail(s.pointsLine, u"分值“%1”不是 0 到 %2 之间的整数"_s.arg(s.points).arg(kMaxPoints));
         q.item13 = QString::number(value);
-        q.deductible = value * deductedSlots();
-        q.fullPoints = value * scoredSlots();
-    }
-
-    // How many answers of the question each carry its points, the ones a
-    // parent checks included: every blank, every strike-out pair, a group or
-    // an open answer once.
-    int scoredSlots() const
-    {
-        static const QSet<int> blanksA{1, 9, 10, 13, 15, 16};
-        static const QSet<int> blanksB{1, 2, 8, 11, 12};
-        if (s.type == 7)
-            return static_cast<int>(q.items[8].size());
-        if ((q.secondTable ? blanksB : blanksA).contains(s.type))
-            return static_cast<int>(splitBars(s.answer).size());
-        return 1;
+        const int blankCount = static_cast<int>(splitBars(s.answer).size());
+        const int pairCount = static_cast<int>(q.items[8].size());
+        q.deductible = value * DeductedSlots(kind, blankCount, pairCount);
+        q.fullPoints = value * ScoredSlots(kind, blankCount, pairCount);
     }
 
     // What the child writes that the machine compares with its key: the
@@ -537,58 +534,16 @@ private:
     // What a parent checks is free writing and not listed.
     void teachingFacts()
     {
-        static const QSet<int> writtenA{1, 9, 13};
-        static const QSet<int> writtenB{1, 2};
-        if ((q.secondTable ? writtenB : writtenA).contains(s.type)) {
-            q.written = splitBars(s.answer);
-            q.writtenLine = s.answerLine;
-        } else if (!q.secondTable && s.type == 8) {
+        if (kind == Dictation) {
             q.written = QStringList{q.items[1]};
             q.writtenLine = textLine();
+        } else if (FactsOf(kind).written) {
+            q.written = splitBars(s.answer);
+            q.writtenLine = s.answerLine;
         }
         QStringList shown{s.heading, s.options, s.listening};
         shown += s.textLines;
         q.showsPinyin = std::any_of(shown.cbegin(), shown.cend(), ContainsPinyin);
-    }
-
-    // How many answers of the question can each cost its points: every
-    // blank, every strike-out pair, a group once; what is checked by hand
-    // never costs anything.
-    int deductedSlots() const
-    {
-        const int blanks = static_cast<int>(splitBars(s.answer).size());
-        const int pairs = static_cast<int>(q.items[8].size());
-        if (q.secondTable) {
-            switch (s.type) {
-            case 1:
-            case 2:
-            case 8:
-                return blanks;
-            case 7:
-                return pairs;
-            case 9:
-            case 11:
-            case 12:
-                return 0;
-            default:
-                return 1;
-            }
-        }
-        switch (s.type) {
-        case 1:
-        case 9:
-        case 10:
-        case 13:
-            return blanks;
-        case 7:
-            return pairs;
-        case 11:
-        case 15:
-        case 16:
-            return 0;
-        default:
-            return 1;
-        }
     }
 
     QStringList options(int lowest, int highest) const
@@ -751,6 +706,8 @@ private:
     }
 
     const QuestionSource &s;
+    const TypeTable table;
+    const QuestionKind kind;
     CompiledQuestion q;
 };
 
@@ -782,7 +739,9 @@ std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, Qu
                                                 bool secondTable)
 {
     try {
-        return secondTable ? Compiler(source).compileSecondTable() : Compiler(source).compile();
+        if (secondTable)
+            return Compiler(source, TypeTable::B).compileSecondTable();
+        return Compiler(source, TypeTable::A).compile();
     } catch (const Failure &failure) {
         error = {failure.line, failure.message};
         return std::nullopt;

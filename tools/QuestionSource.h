@@ -6,6 +6,8 @@
 // construction. Books 3 and 5 number their types by the second table (1 to
 // 15: measured blanks, listening, media options, passages).
 
+#include "exams/QuestionKind.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -73,9 +75,11 @@ struct CompiledQuestion
     QList<QPair<int, QString>> optionPictures;
     QList<QPair<int, QString>> optionSounds;
 
+    // What the question is, by the table of its book.
+    QuestionKind kind() const { return KindOf(secondTable ? TypeTable::B : TypeTable::A, type); }
     // The heading's sound file name as the program makes it.
     QString headingSound() const;
-    // Type 8: the word to speak and the name of its sound file.
+    // A dictation: the word to speak and the name of its sound file.
     QString dictationSoundName() const;
 };
 

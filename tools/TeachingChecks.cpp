@@ -45,7 +45,7 @@ constexpr int kWholeUnit = 1000;
 // Questions that only introduce (section titles) may say the paper's total.
 bool isSectionTitle(const CompiledQuestion &question)
 {
-    return question.type == (question.secondTable ? 13 : 14);
+    return question.kind() == QuestionKind::SectionTitle;
 }
 
 } // namespace

@@ -739,7 +739,8 @@ private:
                     return false;
                 continue;
             }
-            if (question.type == 8 && !addWordSound(question.dictationSoundName(), place, context, error))
+            if (question.kind() == QuestionKind::Dictation
+                && !addWordSound(question.dictationSoundName(), place, context, error))
                 return false;
         }
         return true;

@@ -4,20 +4,25 @@
 
 using namespace Qt::StringLiterals;
 
-QString BlankMarkerOf(int type)
+QString BlankMarkerOf(QuestionKind kind)
 {
-    switch (type) {
-    case 1:
-    case 11:
+    switch (kind) {
+    case QuestionKind::Brackets:
+    case QuestionKind::ParentBrackets:
         return QString::fromUtf16(kHalfBracketMarker);
-    case 2:
-    case 12:
+    case QuestionKind::WavyLine:
+    case QuestionKind::ParentWavyLine:
         return QString::fromUtf16(kWavyLineMarker);
-    case 8:
+    case QuestionKind::TrueFalseBox:
         return QString::fromUtf16(kWideBracketMarker);
     default:
         return {};
     }
+}
+
+QString BlankMarkerOf(int type)
+{
+    return BlankMarkerOf(KindOf(TypeTable::B, type));
 }
 
 QList<qsizetype> MarkerPositions(const QString &text, const QString &marker)
@@ -81,11 +86,17 @@ int HeadingAdvance(const QString &bt, int headingHeight)
     return bt.size() > 1 ? headingHeight + 20 : 0;
 }
 
-ListeningKind ListeningKindOf(int type, const QString &topicsnd, const QString &sndType, bool hasPicture)
+bool HasListening(QuestionKind kind)
 {
-    if (type == 3)
+    return IsOneOf(kind, {QuestionKind::Brackets, QuestionKind::WavyLine, QuestionKind::MediaChoice,
+                          QuestionKind::ParentBrackets, QuestionKind::ParentWavyLine});
+}
+
+ListeningKind ListeningKindOf(QuestionKind kind, const QString &topicsnd, const QString &sndType, bool hasPicture)
+{
+    if (kind == QuestionKind::MediaChoice)
         return ListeningKind::Long;
-    if ((type != 1 && type != 2 && type != 11 && type != 12) || topicsnd.trimmed().isEmpty())
+    if (!HasListening(kind) || topicsnd.trimmed().isEmpty())
         return ListeningKind::None;
     if (hasPicture)
         return ListeningKind::Long;
@@ -94,6 +105,11 @@ ListeningKind ListeningKindOf(int type, const QString &topicsnd, const QString &
     if (sndType == u"词语")
         return ListeningKind::Word;
     return ListeningKind::Caption;
+}
+
+ListeningKind ListeningKindOf(int type, const QString &topicsnd, const QString &sndType, bool hasPicture)
+{
+    return ListeningKindOf(KindOf(TypeTable::B, type), topicsnd, sndType, hasPicture);
 }
 
 ListeningButton PlaceListeningButton(ListeningKind kind, const QString &sndType, int headingBottom, int twoEm)

@@ -6,6 +6,8 @@
 // type 3, the passages of types 14 and 15, and the print copy's font sizes.
 // Pure functions; the windows measure their texts through TextMeasure.
 
+#include "exams/QuestionKind.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -21,8 +23,10 @@ inline constexpr char16_t kWavyLineMarker[] = u"﹏_";
 inline constexpr char16_t kWideBracketMarker[] = u"(     ";
 inline constexpr char16_t kLongUnderlineMarker[] = u"_______";
 
-// The marker of a fill-in or true/false type: "(  " for 1 and 11, "﹏_" for 2
-// and 12, "(     " for 8; empty for the others.
+// The marker of a fill-in or true/false kind: "(  " for brackets (types 1
+// and 11), "﹏_" for wavy lines (2 and 12), "(     " for true or false (8);
+// empty for the others. The number is a type of table B.
+QString BlankMarkerOf(QuestionKind kind);
 QString BlankMarkerOf(int type);
 // Where each marker starts (0-based), left to right, not overlapping.
 QList<qsizetype> MarkerPositions(const QString &text, const QString &marker);
@@ -65,7 +69,10 @@ QList<QRect> MeasuredBlankBoxes(const QString &text, const QString &marker, cons
 QString HeadingCaption(const QString &bt);
 int HeadingAdvance(const QString &bt, int headingHeight);
 
-// The listening button of a question (types 1, 2, 3, 11 and 12).
+// Whether a kind has a listening button: the bracket and wavy-line fill-ins
+// (types 1, 2, 11 and 12) and the media choice (3).
+bool HasListening(QuestionKind kind);
+// The listening button of a question.
 enum class ListeningKind {
     None,    // no "topicsnd"
     Long,    // "　点击播放本题听力部分" (a question with a picture, and type 3)
@@ -73,6 +80,8 @@ enum class ListeningKind {
     Word,    // "词语": a small speaker playing the word sound
     Caption, // any other "snd_type": a button with that caption
 };
+ListeningKind ListeningKindOf(QuestionKind kind, const QString &topicsnd, const QString &sndType, bool hasPicture);
+// The same for a type of table B.
 ListeningKind ListeningKindOf(int type, const QString &topicsnd, const QString &sndType, bool hasPicture);
 // Its caption and place: `headingBottom` the bottom of the heading, `twoEm`
 // the heading's 2 em.

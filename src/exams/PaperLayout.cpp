@@ -1,7 +1,5 @@
 #include "exams/PaperLayout.h"
 
-#include "exams/QuestionBank.h"
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -139,15 +137,12 @@ int ChoicePanelWidth(PicturePlace place, int paperWidth, int panelLeft, const QR
     return std::max(width, textWidth);
 }
 
-bool PictureCentredInWindow(TypeTable table, int type, PicturePlace place, int pictureWidth)
+bool PictureCentredInWindow(QuestionKind kind, PicturePlace place, int pictureWidth)
 {
-    const bool a = table == TypeTable::A;
-    const bool single = a ? type == 2 || type == 4 : type == 3;
-    const bool multiple = a ? type == 3 || type == 5 : type == 4 || type == 5;
-    const bool free = a ? type == 11 : type == 9;
-    if (single)
+    if (IsOneOf(kind, {QuestionKind::SingleChoiceList, QuestionKind::SingleChoiceRow, QuestionKind::MediaChoice}))
         return pictureWidth >= 800 && (place == PicturePlace::Top || place == PicturePlace::Bottom);
-    return (multiple || free) && place == PicturePlace::Bottom;
+    return IsOneOf(kind, {QuestionKind::MultipleChoiceList, QuestionKind::MultipleChoiceRow, QuestionKind::OpenAnswer})
+        && place == PicturePlace::Bottom;
 }
 
 QList<int> PageTops(const QList<QPair<int, int>> &controls, int height, int slice)

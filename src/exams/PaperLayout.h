@@ -6,14 +6,14 @@
 // are, and where the labels of a linking question stand. Pure functions of
 // sizes; the windows measure their fonts and pictures and place controls here.
 
+#include "exams/QuestionKind.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-enum class TypeTable;
 
 // The pixel height of a font of `points` on the 96-dot screen the content was
 // made for (20 points: 27 pixels); the em of a label.
@@ -80,7 +80,7 @@ int ChoicePanelWidth(PicturePlace place, int paperWidth, int panelLeft, const QR
 // instead of placing them by "item11": a single or media choice's picture of
 // 800 pixels or wider above or below its text, and a multiple choice's or a
 // free answer's picture below its text.
-bool PictureCentredInWindow(TypeTable table, int type, PicturePlace place, int pictureWidth);
+bool PictureCentredInWindow(QuestionKind kind, PicturePlace place, int pictureWidth);
 
 // Where the printed pages of a paper `height` high begin, each at most `slice`
 // high: a page ends before a control (its top and bottom in `controls`) that

@@ -78,63 +78,6 @@ QString struckWords(const TestQuestion &question)
     return text;
 }
 
-std::optional<QString> tableAKey(const TestQuestion &question)
-{
-    switch (question.type) {
-    case 1:
-    case 9:
-    case 13:
-    case 15:
-    case 16:
-        if (question.has(6))
-            return std::nullopt;
-        return blankAnswers(question);
-    case 2:
-    case 4:
-        return question.item(6);
-    case 3:
-    case 5:
-        return DigitsAsLetters(question.item(8));
-    case 6:
-        return question.item(9);
-    case 7:
-        return struckWords(question);
-    case 8:
-        return question.item(1);
-    case 10:
-        return blankAnswers(question);
-    case 11:
-        return sampleAnswer(question);
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<QString> tableBKey(const TestQuestion &question)
-{
-    switch (question.type) {
-    case 1:
-    case 2:
-    case 8:
-    case 11:
-    case 12:
-        return question.item(2);
-    case 3:
-        return question.item(6);
-    case 4:
-    case 5:
-        return DigitsAsLetters(question.item(8));
-    case 6:
-        return question.item(9);
-    case 7:
-        return struckWords(question);
-    case 9:
-        return sampleAnswer(question);
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 QString TestQuestion::item(int number) const
@@ -245,7 +188,39 @@ LoadFailureText TestFileFailure()
 
 std::optional<QString> AnswerKeyText(const TestQuestion &question, TypeTable table)
 {
-    return table == TypeTable::A ? tableAKey(question) : tableBKey(question);
+    const QuestionKind kind = KindOf(table, question.type);
+    // Table B keeps a fill-in's answers in item2, joined by "|".
+    if (table == TypeTable::B && FactsOf(kind).points == PointsCount::EachBlank)
+        return question.item(2);
+    switch (kind) {
+    case QuestionKind::Brackets:
+    case QuestionKind::PinyinBrackets:
+    case QuestionKind::LowLine:
+    case QuestionKind::ParentBrackets:
+    case QuestionKind::ParentLowLine:
+        if (question.has(6))
+            return std::nullopt;
+        return blankAnswers(question);
+    case QuestionKind::TrueFalseBrackets:
+        return blankAnswers(question);
+    case QuestionKind::SingleChoiceList:
+    case QuestionKind::SingleChoiceRow:
+    case QuestionKind::MediaChoice:
+        return question.item(6);
+    case QuestionKind::MultipleChoiceList:
+    case QuestionKind::MultipleChoiceRow:
+        return DigitsAsLetters(question.item(8));
+    case QuestionKind::Linking:
+        return question.item(9);
+    case QuestionKind::StrikeOut:
+        return struckWords(question);
+    case QuestionKind::Dictation:
+        return question.item(1);
+    case QuestionKind::OpenAnswer:
+        return sampleAnswer(question);
+    default:
+        return std::nullopt;
+    }
 }
 
 QString DigitsAsLetters(const QString &digits)

@@ -7,6 +7,7 @@
 // is plain text.
 
 #include "content/XmlDocuments.h"
+#include "exams/QuestionKind.h"
 
 #include <QList>
 #include <QString>
@@ -15,10 +16,6 @@
 #include <optional>
 
 class DataPaths;
-
-// The two numberings of question types: table A serves Tfrm_mkcy (types 1
-// to 11) and Tfrm_shijuan (1 to 16), table B the windows of books 3 and 5.
-enum class TypeTable { A, B };
 
 struct TestQuestion
 {

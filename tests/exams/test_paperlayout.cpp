@@ -2,7 +2,7 @@
 // rule, text and picture places, choice panels and options, linking labels,
 // the dictation and free boxes, the floating buttons and the time text.
 #include "exams/PaperLayout.h"
-#include "exams/QuestionBank.h"
+#include "exams/QuestionKind.h"
 
 #include <QTest>
 
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QFETCH(int, place);
         QFETCH(int, width);
         QFETCH(bool, centred);
-        QCOMPARE(PictureCentredInWindow(TypeTable(table), type, PicturePlace(place), width), centred);
+        QCOMPARE(PictureCentredInWindow(KindOf(TypeTable(table), type), PicturePlace(place), width), centred);
     }
 
     // Printed pages end before a control they would cut, unless it is

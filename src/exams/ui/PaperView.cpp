@@ -99,6 +99,11 @@ int bottomOf(const QRect &rect)
     return rect.y() + rect.height();
 }
 
+bool isMultipleChoice(QuestionKind kind)
+{
+    return kind == QuestionKind::MultipleChoiceList || kind == QuestionKind::MultipleChoiceRow;
+}
+
 // A label that answers a left click.
 class ClickLabel : public QLabel
 {
@@ -285,8 +290,9 @@ void presentOptions(const TestQuestion &q, int count, QStringList &captions, QLi
 
 struct PaperView::Block
 {
-    Block(const TestQuestion &question, int top, int blockNumber)
+    Block(const TestQuestion &question, QuestionKind questionKind, int top, int blockNumber)
         : q(question)
+        , kind(questionKind)
         , number(blockNumber)
         , y(top)
         , bottom(top)
@@ -294,6 +300,7 @@ struct PaperView::Block
     }
 
     const TestQuestion &q;
+    QuestionKind kind = QuestionKind::Unknown;
     int number = 0; // b
     int y = 0;
     int headingBottom = 0;
@@ -440,56 +447,62 @@ void PaperView::build(const QList<TestQuestion> &questions, int top)
     resizePaper();
 }
 
+QuestionKind PaperView::kindOf(const TestQuestion &question) const
+{
+    return question.type > m_style.highestType ? QuestionKind::Unknown : KindOf(m_style.table, question.type);
+}
+
 int PaperView::buildQuestion(const TestQuestion &q, int y)
 {
-    if (q.type < 1 || q.type > m_style.highestType)
+    const QuestionKind kind = kindOf(q);
+    if (kind == QuestionKind::Unknown)
         return y;
-    Block block(q, y, ++m_blockNumber);
-    switch (q.type) {
-    case 1:
-    case 9:
-    case 10:
-    case 13:
-    case 15:
-    case 16:
+    Block block(q, kind, y, ++m_blockNumber);
+    switch (kind) {
+    case QuestionKind::Brackets:
+    case QuestionKind::PinyinBrackets:
+    case QuestionKind::TrueFalseBrackets:
+    case QuestionKind::LowLine:
+    case QuestionKind::ParentBrackets:
+    case QuestionKind::ParentLowLine:
         addHeading(block, false);
         addTextAndPicture(block, false);
         addBlanks(block);
         break;
-    case 2:
-    case 3:
+    case QuestionKind::SingleChoiceList:
+    case QuestionKind::MultipleChoiceList:
         addHeading(block, false);
         addTextAndPicture(block, true);
         addChoices(block);
         break;
-    case 4:
-    case 5:
+    case QuestionKind::SingleChoiceRow:
+    case QuestionKind::MultipleChoiceRow:
         addHeading(block, false);
         addTextAndPicture(block, false);
         addOneRowChoices(block);
         break;
-    case 6:
+    case QuestionKind::Linking:
         addHeading(block, false);
         addLinking(block);
         break;
-    case 7:
+    case QuestionKind::StrikeOut:
         addHeading(block, false);
         addTextAndPicture(block, false);
         addStrikeOut(block);
         break;
-    case 8:
+    case QuestionKind::Dictation:
         addHeading(block, true);
         addDictation(block);
         break;
-    case 11:
+    case QuestionKind::OpenAnswer:
         addHeading(block, true);
         addTextAndPicture(block, false);
         addFreeAnswer(block);
         break;
-    case 12:
+    case QuestionKind::Reading:
         addReading(block);
         break;
-    case 14:
+    case QuestionKind::SectionTitle:
         addSectionHeader(block);
         break;
     default:
@@ -521,13 +534,13 @@ void PaperView::addHeading(Block &block, bool naturalWidth)
     label->setWordWrap(!naturalWidth);
     const int height = naturalWidth ? label->sizeHint().height() : label->heightForWidth(width);
     if (q.bt.isEmpty() && numbered) {
-        // Moved up out of the way and sent behind; types 4 and 5 then start
-        // their text higher, the others keep the heading's space.
+        // Moved up out of the way and sent behind; the choices in one row
+        // then start their text higher, the others keep the heading's space.
         label->setGeometry(left, block.y - height, width, height);
         label->lower();
-        if (q.type == 4)
+        if (block.kind == QuestionKind::SingleChoiceRow)
             block.headingBottom = block.y - 40;
-        else if (q.type == 5)
+        else if (block.kind == QuestionKind::MultipleChoiceRow)
             block.headingBottom = block.y - height - 40;
         else
             block.headingBottom = block.y + height;
@@ -606,7 +619,7 @@ void PaperView::addTextAndPicture(Block &block, bool choice)
 void PaperView::centrePicture(const Block &block, QRect &picture) const
 {
     if (!m_style.paperPictures || !block.picture
-        || !PictureCentredInWindow(m_style.table, block.q.type, block.place, picture.width()))
+        || !PictureCentredInWindow(block.kind, block.place, picture.width()))
         return;
     const int windowWidth = parentWidget() ? parentWidget()->width() : width();
     picture.moveLeft(windowWidth / 2 - picture.width() / 2);
@@ -624,12 +637,13 @@ void PaperView::placePictureBelow(Block &block, int top)
 void PaperView::addBlanks(Block &block)
 {
     const TestQuestion &q = block.q;
-    const bool lowLines = q.type == 13 || q.type == 16;
-    const bool byHand = q.type == 15 || q.type == 16;
-    const bool trueFalse = q.type == 10;
+    const bool lowLines = block.kind == QuestionKind::LowLine || block.kind == QuestionKind::ParentLowLine;
+    const bool byHand = FactsOf(block.kind).byHand;
+    const bool trueFalse = block.kind == QuestionKind::TrueFalseBrackets;
+    const bool pinyinAbove = block.kind == QuestionKind::PinyinBrackets;
     const QString marker = QString::fromUtf16(lowLines ? kLowLineMarker : kBracketMarker);
     const QList<QPoint> places = FixedCellBoxes(DisplayText(q.item(1)), marker, block.textRect.topLeft(),
-                                                block.textWidth, block.textEm, q.type == 9, block.text->linePitch());
+                                                block.textWidth, block.textEm, pinyinAbove, block.text->linePitch());
     const QFont answerFont = testFont(m_services.state.testLook.answerFontSize);
     for (int k = 0; k < 4; ++k) {
         const QString answer = q.item(2 + k);
@@ -682,7 +696,7 @@ void PaperView::addChoices(Block &block)
 {
     const TestQuestion &q = block.q;
     const ProgramState &state = m_services.state;
-    const bool multiple = isMultipleChoice(q);
+    const bool multiple = isMultipleChoice(block.kind);
     QList<int> letters;
     QStringList captions;
     presentOptions(q, multiple ? 6 : 4, captions, letters);
@@ -705,7 +719,7 @@ void PaperView::addOneRowChoices(Block &block)
 {
     const TestQuestion &q = block.q;
     const ProgramState &state = m_services.state;
-    const bool multiple = isMultipleChoice(q);
+    const bool multiple = isMultipleChoice(block.kind);
     QList<int> letters;
     QStringList captions;
     presentOptions(q, multiple ? 6 : 4, captions, letters);
@@ -723,7 +737,7 @@ void PaperView::addOptions(Block &block, const QStringList &captions, const QLis
                            const QList<QRect> &options, int points, const QRect &panelRect)
 {
     const TestQuestion &q = block.q;
-    const bool multiple = isMultipleChoice(q);
+    const bool multiple = isMultipleChoice(block.kind);
     AnswerSlot slot;
     slot.kind = multiple ? SlotKind::MultipleChoice : SlotKind::Choice;
     slot.key = multiple ? q.item(8) : q.item(6);
@@ -1020,19 +1034,13 @@ void PaperView::playWordSound(const QString &name)
         channel.playFile(path);
 }
 
-bool PaperView::isMultipleChoice(const TestQuestion &question) const
-{
-    if (m_style.table == TypeTable::B)
-        return question.type == 4 || question.type == 5;
-    return question.type == 3 || question.type == 5;
-}
-
 int PaperView::buildQuestionB(const TestQuestion &q, int y)
 {
-    if (q.type < 1 || q.type > m_style.highestType)
+    const QuestionKind kind = kindOf(q);
+    if (kind == QuestionKind::Unknown)
         return y;
     // A fill-in whose answers do not match its markers is left out whole.
-    const QString marker = BlankMarkerOf(q.type);
+    const QString marker = BlankMarkerOf(kind);
     std::optional<QStringList> answers;
     if (!marker.isEmpty()) {
         answers = MatchedAnswers(DisplayText(q.item(1)), marker, q.item(2));
@@ -1042,7 +1050,7 @@ int PaperView::buildQuestionB(const TestQuestion &q, int y)
         }
     }
     std::optional<int> perRow;
-    if (q.type == 3) {
+    if (kind == QuestionKind::MediaChoice) {
         // Options a row are required; a question without them is left out.
         perRow = MediaOptionsPerRow(q.item(7));
         if (!perRow) {
@@ -1051,56 +1059,56 @@ int PaperView::buildQuestionB(const TestQuestion &q, int y)
             return y;
         }
     }
-    Block block(q, y, ++m_blockNumber);
-    switch (q.type) {
-    case 1:
-    case 2:
-    case 11:
-    case 12:
-    case 8:
+    Block block(q, kind, y, ++m_blockNumber);
+    switch (kind) {
+    case QuestionKind::Brackets:
+    case QuestionKind::WavyLine:
+    case QuestionKind::ParentBrackets:
+    case QuestionKind::ParentWavyLine:
+    case QuestionKind::TrueFalseBox:
         addHeadingB(block);
         addListeningButton(block);
         addWrappedTextAndPicture(block, false);
         addMeasuredBlanks(block, *answers);
         break;
-    case 3:
+    case QuestionKind::MediaChoice:
         addHeadingB(block);
         addListeningButton(block);
         addWrappedTextAndPicture(block, true);
         addMediaOptions(block, *perRow);
         break;
-    case 4:
+    case QuestionKind::MultipleChoiceList:
         addHeadingB(block);
         addWrappedTextAndPicture(block, true);
         addChoices(block);
         break;
-    case 5:
+    case QuestionKind::MultipleChoiceRow:
         addHeadingB(block);
         addWrappedTextAndPicture(block, false);
         addOneRowChoices(block);
         break;
-    case 6:
+    case QuestionKind::Linking:
         addHeadingB(block);
         addLinking(block);
         break;
-    case 7:
+    case QuestionKind::StrikeOut:
         addHeadingB(block);
         addWrappedTextAndPicture(block, false);
         addStrikeOut(block);
         break;
-    case 9:
+    case QuestionKind::OpenAnswer:
         addHeadingB(block);
         addWrappedTextAndPicture(block, false);
         addFreeAnswer(block);
         break;
-    case 10:
+    case QuestionKind::Reading:
         addReadingB(block);
         break;
-    case 13:
+    case QuestionKind::SectionTitle:
         addSectionHeader(block);
         break;
-    case 14:
-    case 15:
+    case QuestionKind::UnderlinedWords:
+    case QuestionKind::FilledPassage:
         addHeadingB(block);
         addPassage(block);
         break;
@@ -1145,7 +1153,7 @@ void PaperView::addHeadingB(Block &block)
 void PaperView::addListeningButton(Block &block)
 {
     const TestQuestion &q = block.q;
-    const ListeningKind kind = ListeningKindOf(q.type, q.topicsnd, q.sndType, q.hasPicture());
+    const ListeningKind kind = ListeningKindOf(block.kind, q.topicsnd, q.sndType, q.hasPicture());
     if (kind == ListeningKind::None)
         return;
     const ListeningButton placed = PlaceListeningButton(kind, q.sndType, block.headingBottom, block.twoEm);
@@ -1222,9 +1230,9 @@ void PaperView::addWrappedTextAndPicture(Block &block, bool choice)
 void PaperView::addMeasuredBlanks(Block &block, const QStringList &answers)
 {
     const TestQuestion &q = block.q;
-    const bool trueFalse = q.type == 8;
-    const bool byHand = q.type == 11 || q.type == 12;
-    const QList<QRect> places = MeasuredBlankBoxes(DisplayText(q.item(1)), BlankMarkerOf(q.type), answers,
+    const bool trueFalse = block.kind == QuestionKind::TrueFalseBox;
+    const bool byHand = FactsOf(block.kind).byHand;
+    const QList<QRect> places = MeasuredBlankBoxes(DisplayText(q.item(1)), BlankMarkerOf(block.kind), answers,
                                                    block.textRect.topLeft(), *block.wrapped);
     const QFont answerFont = testFont(m_services.state.testLook.answerFontSize);
     for (qsizetype k = 0; k < places.size(); ++k) {
@@ -1376,7 +1384,8 @@ void PaperView::addPassage(Block &block)
     const ProgramState &state = m_services.state;
     QString text = DisplayText(q.item(1));
     QList<QPair<qsizetype, qsizetype>> marked;
-    if (q.type == 15) {
+    const bool filledPassage = block.kind == QuestionKind::FilledPassage;
+    if (filledPassage) {
         const FilledPassage filled = FillPassage(text, q.item(2));
         text = filled.text;
         marked = filled.filled;
@@ -1386,7 +1395,7 @@ void PaperView::addPassage(Block &block)
     const int left = block.twoEm;
     const int width = m_paper->width() - 2 * left;
     QTextBrowser *box = CreatePassageBox(m_paper, text, testFont(state.testLook.textFontSize - 1), width, marked,
-                                         q.type == 15);
+                                         filledPassage);
     box->setObjectName(u"txt_passage"_s + QString::number(block.number));
     const int height = box->height();
     keep(box, QRect(left, block.headingBottom + 20, width, height), block);

@@ -103,6 +103,8 @@ protected:
 private:
     struct Block;
 
+    // A type above the style's highest is of no kind here.
+    QuestionKind kindOf(const TestQuestion &question) const;
     int buildQuestion(const TestQuestion &question, int y);
     int buildQuestionB(const TestQuestion &question, int y);
     void addHeading(Block &block, bool naturalWidth);
@@ -115,7 +117,6 @@ private:
     void addMediaOptions(Block &block, int perRow);
     void addPassage(Block &block);
     void addReadingB(Block &block);
-    bool isMultipleChoice(const TestQuestion &question) const;
     void playListening(const QString &path);
     void placePictureBelow(Block &block, int top);
     void centrePicture(const Block &block, QRect &picture) const;

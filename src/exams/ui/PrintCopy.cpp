@@ -103,17 +103,18 @@ void PrintCopy::build(const QString &title, const QList<TestQuestion> &questions
 int PrintCopy::addQuestion(const TestQuestion &q, int y)
 {
     // What the paper leaves out, the copy leaves out.
-    if (q.type < 1 || q.type > 15)
+    const QuestionKind kind = KindOf(TypeTable::B, q.type);
+    if (kind == QuestionKind::Unknown)
         return y;
-    const QString marker = BlankMarkerOf(q.type);
+    const QString marker = BlankMarkerOf(kind);
     if ((!marker.isEmpty() && !MatchedAnswers(DisplayText(q.item(1)), marker, q.item(2)))
-        || (q.type == 3 && !MediaOptionsPerRow(q.item(7))))
+        || (kind == QuestionKind::MediaChoice && !MediaOptionsPerRow(q.item(7))))
         return y;
     const int twoEm = 2 * EmPixels(m_fontSize);
     const int textWidth = kCopyWidth - twoEm - 10;
     int bottom = y;
     int top = y;
-    if (q.type != 13 && q.type != 10 && !q.bt.isEmpty()) {
+    if (kind != QuestionKind::SectionTitle && kind != QuestionKind::Reading && !q.bt.isEmpty()) {
         QWidget *heading = addText(q.bt, 0, y, kCopyWidth, false);
         bottom = bottomOf(heading);
         top = bottom + 10;
@@ -124,27 +125,28 @@ int PrintCopy::addQuestion(const TestQuestion &q, int y)
         top = bottomOf(widget) + 6;
         bottom = std::max(bottom, bottomOf(widget));
     };
-    switch (q.type) {
-    case 1:
-    case 2:
-    case 8:
-    case 11:
-    case 12:
+    switch (kind) {
+    case QuestionKind::Brackets:
+    case QuestionKind::WavyLine:
+    case QuestionKind::TrueFalseBox:
+    case QuestionKind::ParentBrackets:
+    case QuestionKind::ParentWavyLine:
         text(q.item(1));
         break;
-    case 3:
-    case 4:
-    case 5: {
+    case QuestionKind::MediaChoice:
+    case QuestionKind::MultipleChoiceList:
+    case QuestionKind::MultipleChoiceRow: {
         if (q.has(1))
             text(q.item(1));
         top = std::max(top, addPicture(q, top - 6, twoEm) + 6);
         QStringList options;
-        const int count = q.type == 3 ? 4 : 6;
+        const bool media = kind == QuestionKind::MediaChoice;
+        const int count = media ? 4 : 6;
         for (int i = 0; i < count; ++i) {
             if (!q.has(2 + i))
                 continue;
             // A sound option's listening is not printed, only its caption.
-            const QString option = q.type == 3 && MediaOptionKindOf(q.item(2 + i)) != MediaOptionKind::Text
+            const QString option = media && MediaOptionKindOf(q.item(2 + i)) != MediaOptionKind::Text
                                        ? QString()
                                        : q.item(2 + i);
             options.append(OptionCaption(i, option));
@@ -152,7 +154,7 @@ int PrintCopy::addQuestion(const TestQuestion &q, int y)
         text(options.join(u"    "_s));
         break;
     }
-    case 6: {
+    case QuestionKind::Linking: {
         const int count = LinkingLabelCount(q.item(9));
         const int column = (kCopyWidth - twoEm) / 2;
         for (int n = 1; n <= count; n += 2) {
@@ -163,26 +165,26 @@ int PrintCopy::addQuestion(const TestQuestion &q, int y)
         }
         break;
     }
-    case 7: {
+    case QuestionKind::StrikeOut: {
         QString sentence = q.item(1) + u"（"_s + q.item(2) + u" / "_s + q.item(3) + u"）"_s + q.item(4);
         if (q.item(8).trimmed().size() > 1)
             sentence += u"（"_s + q.item(5) + u" / "_s + q.item(6) + u"）"_s + q.item(7);
         text(sentence);
         break;
     }
-    case 9:
+    case QuestionKind::OpenAnswer:
         text(q.item(1));
         // Room to write in.
         top += FreeAnswerHeightB(q.item(2)) / 2;
         bottom = top;
         break;
-    case 10: {
+    case QuestionKind::Reading: {
         QWidget *heading = addText(q.bt, 0, y, kCopyWidth, true);
         top = bottomOf(heading) + 10;
         text(q.item(1));
         break;
     }
-    case 13: {
+    case QuestionKind::SectionTitle: {
         QWidget *heading = addText(q.bt, 0, y, kCopyWidth, true);
         bottom = bottomOf(heading);
         top = bottom + 10;
@@ -190,11 +192,11 @@ int PrintCopy::addQuestion(const TestQuestion &q, int y)
             text(q.item(1));
         break;
     }
-    case 14:
-    case 15: {
+    case QuestionKind::UnderlinedWords:
+    case QuestionKind::FilledPassage: {
         const QString passage = DisplayText(q.item(1));
         QWidget *widget = nullptr;
-        if (q.type == 15) {
+        if (kind == QuestionKind::FilledPassage) {
             const FilledPassage filled = FillPassage(passage, q.item(2));
             widget = addText(filled.text, twoEm, top, textWidth, false, true, filled.filled);
         } else {
@@ -207,7 +209,8 @@ int PrintCopy::addQuestion(const TestQuestion &q, int y)
     default:
         break;
     }
-    if (q.type != 3 && q.type != 4 && q.type != 5)
+    // A choice has its picture above its options already.
+    if (!IsOneOf(kind, {QuestionKind::MediaChoice, QuestionKind::MultipleChoiceList, QuestionKind::MultipleChoiceRow}))
         bottom = std::max(bottom, addPicture(q, top - 6, twoEm));
     return std::max(bottom, top) + 20;
 }
