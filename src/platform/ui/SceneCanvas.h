@@ -1,6 +1,6 @@
 #pragma once
-// The painter of the built-in movie scenes (see media/ui/MovieScene.h) and
-// of the drawings that share their art, and the fonts they write with.
+// The painter of the built-in movie scenes and of the drawings that share
+// their art, and the fonts they write with.
 
 #include <QColor>
 #include <QFont>

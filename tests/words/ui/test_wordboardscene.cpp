@@ -1,7 +1,7 @@
 #include "app/Fonts.h"
 #include "media/ui/MovieHost.h"
-#include "words/ui/WordScenes.h"
 #include "words/ui/WordBoardScene.h"
+#include "words/ui/WordScenes.h"
 
 #include "TestHelpers.h"
 
