@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "app/Fonts.h"
+#include "app/MovieScenes.h"
 #include "app/ShellIcons.h"
 #include "app/ShellStyle.h"
 #include "app/StartupTrace.h"
@@ -83,6 +84,7 @@ int runApplication(QApplication &app)
     const DataPaths paths(DataPaths::locate(parser.value(dataOption), applicationDir,
                                             installedSampleFolder(applicationDir)));
     QtDialogs dialogs;
+    registerMovieScenes();
 
     auto splash = std::make_unique<Tfrmsplash>(paths);
     splash->setProgress(10);

@@ -25,6 +25,7 @@
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PadToggle.h"
 #include "settings/About.h"
 #include "platform/ui/ShellServices.h"
 #include "topics/ui/Tfrm_zhuanti_choice.h"

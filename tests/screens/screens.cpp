@@ -7,17 +7,18 @@
 // Not a test: scripts/screens builds and runs it.
 
 #include "app/Fonts.h"
+#include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
 #include "content/DataPaths.h"
 #include "exams/PaperFiles.h"
 #include "exams/QuestionBank.h"
-#include "exams/ui/PaperPrinting.h"
 #include "exams/ui/PaperView.h"
 #include "exams/ui/PrintCopy.h"
 #include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
 #include "exams/ui/Tfrm_shijuan.h"
 #include "exams/ui/Tfrm_shijuan2.h"
 #include "media/ui/MovieHost.h"
+#include "platform/ui/PagedPrint.h"
 #include "settings/Settings.h"
 #include "topics/TopicState.h"
 #include "topics/ui/TfrmDDP.h"
@@ -424,6 +425,7 @@ int main(int argc, char **argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screens"_s;
     QDir().mkpath(folder);
     installFontSubstitutions();
+    registerMovieScenes();
     scenes(folder);
     strokes(folder);
     sampleWindows(folder);

@@ -3,6 +3,7 @@
 // for the tests that draw what a child sees into <build>/screenshots/.
 
 #include "app/Fonts.h"
+#include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
 #include "content/DataPaths.h"
 
@@ -58,6 +59,7 @@ struct SampleWindow
     bool open(int bookNumber = 1)
     {
         installFontSubstitutions();
+        registerMovieScenes();
         paths = std::make_unique<DataPaths>(sampleDataRoot());
         store = std::make_unique<SettingsStore>(*paths, overlay.path());
         window = std::make_unique<Tfrm_Main>(*paths, dialogs, *store);

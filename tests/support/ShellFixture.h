@@ -3,6 +3,7 @@
 // settings, the catalogues of books 1 and 7, their characters and words, and
 // a few test papers.
 
+#include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
 #include "content/DataPaths.h"
 #include "content/EncodedField.h"
@@ -87,6 +88,7 @@ struct Shell
         : paths(prepared(dir, extraSettings, writeData))
         , store(paths, dir.path() + QStringLiteral("/overlay"))
     {
+        registerMovieScenes(); // as the program does before its first window
         window = std::make_unique<Tfrm_Main>(paths, dialogs, store);
         window->resize(1200, 800);
     }

@@ -3,7 +3,7 @@
 #include "exams/PaperLayout.h"
 #include "exams/ui/PaperView.h"
 #include "exams/ui/TestResultPanel.h"
-#include "handwriting/ui/Tfrm_showwrite.h"
+#include "platform/ui/PadToggle.h"
 #include "platform/ui/ShellServices.h"
 
 #include <QEvent>

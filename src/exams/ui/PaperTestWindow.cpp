@@ -10,9 +10,9 @@
 #include "exams/ui/TestButtonIcons.h"
 #include "exams/ui/TestResultPanel.h"
 #include "exams/ui/TestWindowParts.h"
-#include "handwriting/ui/Tfrm_showwrite.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PadToggle.h"
 #include "platform/ui/ShellServices.h"
 
 #include <QLabel>

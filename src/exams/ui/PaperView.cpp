@@ -1504,32 +1504,3 @@ void PaperView::resizePaper()
     // (the result panel opened) scrolls to them.
     m_paper->resize(std::max(viewport()->width(), m_builtWidth), height);
 }
-
-int PaintPaper(QPainter &painter, QWidget &paper, const QRectF &page, const std::function<bool()> &newPage)
-{
-    if (paper.width() <= 0 || paper.height() <= 0 || page.width() <= 0 || page.height() <= 0)
-        return 0;
-    const qreal scale = page.width() / paper.width();
-    const int slice = std::max(1, static_cast<int>(page.height() / scale));
-    QList<QPair<int, int>> controls;
-    for (const QWidget *child : paper.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden())
-            controls.append({child->y(), child->y() + child->height()});
-    }
-    const QList<int> tops = PageTops(controls, paper.height(), slice);
-    int pages = 0;
-    for (qsizetype i = 0; i < tops.size(); ++i) {
-        if (pages > 0 && !newPage())
-            break;
-        const int top = tops.at(i);
-        const int bottom = i + 1 < tops.size() ? tops.at(i + 1) : paper.height();
-        painter.save();
-        painter.translate(page.topLeft());
-        painter.scale(scale, scale);
-        paper.render(&painter, QPoint(0, 0), QRegion(0, top, paper.width(), bottom - top),
-                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter.restore();
-        ++pages;
-    }
-    return pages;
-}

@@ -155,9 +155,3 @@ private:
     int m_builtWidth = 0;
     bool m_built = false;
 };
-
-// Paints `paper` scaled to the width of `page` (in the painter's coordinates),
-// cut into as many pages as its height takes, never through a control that
-// fits on a page; `newPage` starts the next page and may refuse. Returns the
-// number of pages painted.
-int PaintPaper(QPainter &painter, QWidget &paper, const QRectF &page, const std::function<bool()> &newPage);

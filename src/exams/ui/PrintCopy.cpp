@@ -4,8 +4,8 @@
 #include "exams/MeasuredLayout.h"
 #include "exams/PaperLayout.h"
 #include "exams/ui/PaperView.h"
-#include "exams/ui/PaperPrinting.h"
 #include "exams/ui/WrappedText.h"
+#include "platform/ui/PagedPrint.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -5,12 +5,12 @@
 #include "content/XmlDocuments.h"
 #include "exams/PaperLayout.h"
 #include "exams/QuestionBank.h"
-#include "exams/ui/PaperPrinting.h"
 #include "exams/ui/PaperView.h"
 #include "exams/ui/TestResultPanel.h"
 #include "exams/ui/TestWindowParts.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PagedPrint.h"
 #include "platform/ui/ShellServices.h"
 
 #include <QLabel>

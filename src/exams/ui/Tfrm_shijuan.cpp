@@ -1,8 +1,8 @@
 #include "exams/ui/Tfrm_shijuan.h"
 
 #include "catalogue/ProgramState.h"
-#include "exams/ui/PaperPrinting.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PagedPrint.h"
 #include "platform/ui/ShellServices.h"
 
 #include <QScrollBar>

@@ -4,17 +4,9 @@
 
 #include <QDialog>
 
-class Dialogs;
-class HandwritingPad;
 class QPushButton;
 class SettingsStore;
 struct ShellServices;
-
-// "手写板启动失败！": the pad could not be started.
-void ShowPadStartFailure(Dialogs &dialogs, QWidget *parent);
-// The test windows' pad button ("手写板"): closes the pad when it runs, else
-// starts it, and says so when it cannot start.
-void TogglePad(ShellServices &services);
 
 class Tfrm_showwrite final : public QDialog
 {

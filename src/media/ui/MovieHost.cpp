@@ -1,49 +1,47 @@
 #include "media/ui/MovieHost.h"
 
-#include "media/ui/CelebrationScene.h"
-#include "media/ui/LessonMovieScene.h"
-#include "media/ui/MenuScene.h"
-#include "media/ui/PinyinChartScene.h"
-#include "media/ui/PinyinScene.h"
-#include "media/ui/SpeakerScene.h"
-#include "media/ui/SplashScene.h"
-#include "media/ui/StrokeScene.h"
-#include "media/ui/WordBoardScene.h"
-#include "media/ui/WrongPickScene.h"
-
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<MovieScene> createScene(MovieKind kind, const QString &path)
+struct RegisteredScene
 {
-    if (kind == MovieKind::Stroke) // its data file alone will do
-        return StrokeScene::fromMoviePath(path);
-    if (!QFileInfo(path).isFile())
-        return nullptr;
-    switch (kind) {
-    case MovieKind::Splash: return std::make_unique<SplashScene>();
-    case MovieKind::Menu: return std::make_unique<MenuScene>();
-    case MovieKind::Celebration: return std::make_unique<CelebrationScene>();
-    case MovieKind::Speaker: return std::make_unique<SpeakerScene>();
-    case MovieKind::LessonMovie: return std::make_unique<LessonMovieScene>();
-    case MovieKind::WordBoard: return std::make_unique<WordBoardScene>();
-    case MovieKind::PinyinChart: return std::make_unique<PinyinChartScene>();
-    case MovieKind::PinyinLesson: return PinyinScene::fromMoviePath(path);
-    case MovieKind::WrongPick: return std::make_unique<WrongPickScene>();
-    case MovieKind::Stroke:
-    case MovieKind::None: break;
-    }
-    return nullptr;
+    MovieSceneRegistry::Factory factory = nullptr;
+    MovieSceneRegistry::MovieFile file = MovieSceneRegistry::MovieFile::Required;
+};
+
+std::map<MovieKind, RegisteredScene> &registeredScenes()
+{
+    static std::map<MovieKind, RegisteredScene> scenes;
+    return scenes;
 }
 
 } // namespace
+
+void MovieSceneRegistry::add(MovieKind kind, Factory factory, MovieFile file)
+{
+    if (kind != MovieKind::None && factory)
+        registeredScenes()[kind] = RegisteredScene{factory, file};
+}
+
+std::unique_ptr<MovieScene> MovieSceneRegistry::create(MovieKind kind, const QString &path)
+{
+    const auto &scenes = registeredScenes();
+    const auto found = scenes.find(kind);
+    if (found == scenes.end())
+        return nullptr;
+    if (found->second.file == MovieFile::Required && !QFileInfo(path).isFile())
+        return nullptr;
+    return found->second.factory(path);
+}
 
 MovieHost::MovieHost(QWidget *parent)
     : QWidget(parent)
@@ -74,7 +72,7 @@ void MovieHost::PutMovie(const QString &path)
 {
     unload();
     m_path = path;
-    m_scene = createScene(movieKindForPath(path), path);
+    m_scene = MovieSceneRegistry::create(movieKindForPath(path), path);
     if (m_scene) {
         m_kind = movieKindForPath(path);
         m_playing = true;

@@ -3,10 +3,15 @@
 // player (PutMovie, LoadMovie, Play, Stop, StopPlay, GotoFrame, SetVariable,
 // TCallFrame) and the FSCommand signal. Behind it, built-in scenes drawn with
 // QPainter replace the content's movies by file name (MovieKind); an unknown
-// or missing movie leaves the player empty, showing its background colour.
+// or missing movie, or one whose scene nobody registered, leaves the player
+// empty, showing its background colour.
 // The stage is scaled "show all". The movie clock runs at 24 frames a second;
 // one timer drives it, and only while the player is visible, playing and the
 // scene has something moving.
+//
+// This is the one header of the player for the windows and for the features'
+// scenes: the scene interface (MovieScene), the movie kinds and the scene
+// registry come with it.
 //
 // Variables beyond the content movies' own, understood by the scenes:
 // - "LessonTitle" (main.dat, lesson movies): the lesson's title; with it the
@@ -27,6 +32,30 @@
 #include <memory>
 
 class QTimer;
+
+// The scenes by movie kind. Each feature adds its own once at start-up, when
+// the application calls its registration function (before the first window);
+// a scene itself is made only when a movie of its kind is loaded.
+class MovieSceneRegistry
+{
+public:
+    using Factory = std::unique_ptr<MovieScene> (*)(const QString &moviePath);
+    // Most scenes stand in for a movie file and are made only when that file
+    // is there; a scene that reads data of its own may do without it.
+    enum class MovieFile { Required, Optional };
+
+    // Adding a kind again replaces its scene.
+    static void add(MovieKind kind, Factory factory, MovieFile file = MovieFile::Required);
+    template<typename Scene>
+    static void add(MovieKind kind)
+    {
+        add(kind, [](const QString &) -> std::unique_ptr<MovieScene> { return std::make_unique<Scene>(); });
+    }
+
+    // The scene of the movie at `path`; null when its kind has none, or the
+    // file it needs is missing, or the factory refuses the movie.
+    static std::unique_ptr<MovieScene> create(MovieKind kind, const QString &path);
+};
 
 class MovieHost : public QWidget
 {

@@ -5,16 +5,13 @@
 // movie's FSCommand calls. Scenes are plain objects: the MovieHost owns the
 // clock, the variables, the mouse and the one timer.
 
-#include <QColor>
-#include <QFont>
+#include "platform/ui/SceneCanvas.h"
+
 #include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
-
-class QPainter;
 
 struct SceneButton
 {
@@ -34,30 +31,6 @@ struct SceneState
     QRectF visibleStage;    // the player's whole area in stage pixels (stage plus bands)
 
     QString variable(const QString &name) const { return variables.value(name); }
-};
-
-// Paints texts through one place so that tests can read what a scene shows.
-class SceneCanvas
-{
-public:
-    SceneCanvas(QPainter &painter, QStringList *shownTexts)
-        : m_painter(painter)
-        , m_shownTexts(shownTexts)
-    {
-    }
-
-    QPainter &painter() { return m_painter; }
-
-    void text(const QRectF &rect, int flags, const QString &text, const QFont &font, const QColor &color);
-    // Text with a soft outline, for titles on busy backgrounds.
-    void outlinedText(const QRectF &rect, int flags, const QString &text, const QFont &font,
-                      const QColor &fill, const QColor &outline, qreal outlineWidth);
-
-private:
-    void record(const QString &text);
-
-    QPainter &m_painter;
-    QStringList *m_shownTexts;
 };
 
 class MovieScene
@@ -81,6 +54,3 @@ public:
     // A sound the movie plays as it starts (through the host's sound hook).
     virtual QString startSound() const { return {}; }
 };
-
-// Font of the given (content) family in stage pixels.
-QFont sceneFont(const QString &family, qreal pixelSize, bool bold = false);

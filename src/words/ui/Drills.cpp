@@ -4,8 +4,8 @@
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
-#include "media/ui/SceneArt.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/SceneArt.h"
 #include "platform/ui/ShellServices.h"
 
 #include <QCheckBox>

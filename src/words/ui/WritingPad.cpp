@@ -1,7 +1,7 @@
 #include "words/ui/WritingPad.h"
 
-#include "media/ui/SceneArt.h"
-#include "media/ui/StrokeScene.h"
+#include "platform/ui/SceneArt.h"
+#include "words/ui/StrokeScene.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -19,6 +19,7 @@
 #include "exams/ui/PrintCopy.h"
 #include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
 #include "exams/ui/Tfrm_mkcy.h"
+#include "platform/ui/PagedPrint.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -1,4 +1,5 @@
 #include "app/Fonts.h"
+#include "app/MovieScenes.h"
 #include "media/ui/MovieHost.h"
 
 #include "TestHelpers.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         installFontSubstitutions();
+        registerMovieScenes();
         QVERIFY(m_dir.isValid());
         for (const QString &name : {u"Data/systxt/ST.txt"_s, u"Data/systxt/main.dat"_s, u"Data/systxt/lose.txt"_s,
                                     u"Data/systxt/laba.swf"_s, u"Data/rj/lesson/book7/070102.swf"_s,
@@ -132,6 +134,38 @@ private Q_SLOTS:
     {
         QCOMPARE(fitShowAll(QSizeF(576, 304), QSizeF(0, 0)).scale, 0.0);
         QCOMPARE(fitShowAll(QSizeF(0, 304), QSizeF(100, 100)).scale, 0.0);
+    }
+
+    // The program's registration gives every kind of movie its scene: each
+    // kind here, and no kind left out.
+    void everyKindHasItsScene()
+    {
+        const QList<std::pair<MovieKind, QString>> movies = {
+            {MovieKind::Splash, u"Data/systxt/ST.txt"_s},
+            {MovieKind::Menu, u"Data/systxt/main.dat"_s},
+            {MovieKind::Celebration, u"Data/systxt/lose.txt"_s},
+            {MovieKind::Speaker, u"Data/systxt/laba.swf"_s},
+            {MovieKind::LessonMovie, u"Data/rj/lesson/book7/070102.swf"_s},
+            {MovieKind::WordBoard, u"Data/systxt/zcxx.dat"_s},
+            {MovieKind::PinyinChart, u"zcxx.swf"_s},
+            {MovieKind::Stroke, u"Data/hzbs/rj/人.swf"_s},
+            {MovieKind::PinyinLesson, u"Data/Res/pinyin/o.swf"_s},
+            {MovieKind::WrongPick, u"Data/Res/ddp/wrong.swf"_s},
+        };
+        QList<MovieKind> kinds;
+        for (int k = int(MovieKind::None) + 1; !movieKindName(MovieKind(k)).isEmpty(); ++k)
+            kinds.append(MovieKind(k));
+        QCOMPARE(kinds.size(), movies.size());
+        for (const auto &[kind, relative] : movies) {
+            QVERIFY(kinds.contains(kind));
+            QVERIFY(!writeFile(m_dir.path(), relative, "FWS").isEmpty());
+            MovieHost host;
+            host.resize(400, 300);
+            host.PutMovie(movie(relative));
+            QVERIFY2(host.movieKind() == kind, qPrintable(movieKindName(kind)));
+            QVERIFY(host.isPlaying());
+            QVERIFY(host.stageFit().scale > 0);
+        }
     }
 
     void missingOrUnknownMovieLeavesPlayerEmpty_data()

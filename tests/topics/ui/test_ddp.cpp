@@ -13,6 +13,7 @@
 #include "topics/TopicState.h"
 #include "topics/ui/TfrmDDP.h"
 #include "topics/ui/TopicClock.h"
+#include "topics/ui/TopicScenes.h"
 
 #include <QFile>
 #include <QLabel>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         installFontSubstitutions();
+        registerTopicScenes();
     }
 
     void wholeGameWonByClicksWritesTheRecord()

@@ -8,9 +8,10 @@
 
 #include "app/Fonts.h"
 #include "media/ui/MovieHost.h"
-#include "media/ui/PinyinScene.h"
 #include "topics/PinyinElements.h"
+#include "topics/ui/PinyinScene.h"
 #include "topics/ui/Tfrmpinyin.h"
+#include "topics/ui/TopicScenes.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         installFontSubstitutions();
+        registerTopicScenes();
         QVERIFY(m_dir.isValid());
         pinyinData(m_dir);
     }

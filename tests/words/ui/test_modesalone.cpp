@@ -9,6 +9,7 @@
 #include "words/ui/QuickMemorisation.h"
 #include "words/ui/Tfrm_wnnx_list.h"
 #include "words/ui/WordBoard.h"
+#include "words/ui/WordScenes.h"
 
 #include "ServicesRig.h"
 #include "TestHelpers.h"
@@ -71,6 +72,7 @@ class TestModesAlone : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        registerWordScenes();
         QVERIFY(m_dir.isValid());
         for (const QString &name : {u"tiān"_s, u"dì"_s, u"rén"_s})
             writeFile(m_dir.path(), u"Data/rj/sound/"_s + name + u".mp3"_s, "not really an mp3");

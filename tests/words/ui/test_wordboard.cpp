@@ -1,8 +1,9 @@
 #include "app/Fonts.h"
+#include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
-#include "media/ui/StrokeScene.h"
+#include "words/ui/StrokeScene.h"
 #include "words/ui/WordBoard.h"
 
 #include "ShellFixture.h"
@@ -200,6 +201,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         installFontSubstitutions();
+        registerMovieScenes();
     }
 
     void enteringShowsTheFirstCharacter()

@@ -1,6 +1,6 @@
-#include "media/ui/MenuScene.h"
+#include "lesson/ui/MenuScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 // buttons that send "btnkwxx" (课文学习), "btnbkyd" (本课要点) and "btnzcsj"
 // (字词速记).
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "media/ui/PinyinChartScene.h"
+#include "words/ui/PinyinChartScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "media/ui/CelebrationScene.h"
+#include "words/ui/CelebrationScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QPainter>
 #include <QRadialGradient>

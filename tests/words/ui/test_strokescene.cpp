@@ -1,5 +1,6 @@
 #include "app/Fonts.h"
 #include "media/ui/MovieHost.h"
+#include "words/ui/WordScenes.h"
 
 #include "TestHelpers.h"
 
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         installFontSubstitutions();
+        registerWordScenes();
         QVERIFY(m_dir.isValid());
         // 人: data only, as the sample content ships it.
         writeFile(m_dir.path(), u"Data/hzbs/rj/人.json"_s, readFile(testDataPath(u"words/人.json"_s)));

@@ -4,7 +4,7 @@
 // "再听一次" ("btnread") and "下一个" ("btnnext"). While the variable
 // "playing" is "1" the speaker pulses and sends out sound waves.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 class SpeakerScene final : public MovieScene
 {

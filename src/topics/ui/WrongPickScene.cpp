@@ -1,6 +1,6 @@
-#include "media/ui/WrongPickScene.h"
+#include "topics/ui/WrongPickScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -11,7 +11,7 @@
 // player that the main window lays over it. TCallFrame pops the new
 // character in.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 #include "content/DataPaths.h"
 

@@ -1,6 +1,6 @@
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
-#include "media/ui/MovieScene.h"
+#include "platform/ui/SceneCanvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "media/ui/StrokeScene.h"
+#include "words/ui/StrokeScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include "content/DataPaths.h"
 

@@ -1,7 +1,7 @@
-#include "media/ui/LessonMovieScene.h"
+#include "lesson/ui/LessonMovieScene.h"
 
-#include "media/ui/MenuScene.h"
-#include "media/ui/SceneArt.h"
+#include "lesson/ui/MenuScene.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QPainter>
 #include <QPainterPath>

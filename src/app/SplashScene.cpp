@@ -1,6 +1,6 @@
-#include "media/ui/SplashScene.h"
+#include "app/SplashScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QPainter>
 #include <QtMath>

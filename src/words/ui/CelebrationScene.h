@@ -3,7 +3,7 @@
 // answer stood: a burst of stars and confetti around a popping "真棒！".
 // It starts over each time its player is shown.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 class CelebrationScene final : public MovieScene
 {

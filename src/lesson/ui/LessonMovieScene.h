@@ -5,7 +5,7 @@
 // "听朗读" sends "read_lx" "true", "停一停" sends "read_lx" "false". Notes float
 // up from the open book while the movie plays.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 class LessonMovieScene final : public MovieScene
 {

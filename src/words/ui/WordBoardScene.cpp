@@ -1,7 +1,6 @@
-#include "media/ui/WordBoardScene.h"
+#include "words/ui/WordBoardScene.h"
 
-#include "media/ui/MovieKind.h"
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "app/Fonts.h"
 #include "media/ui/MovieHost.h"
-#include "media/ui/WordBoardScene.h"
+#include "words/ui/WordBoardScene.h"
+#include "words/ui/WordScenes.h"
 
 #include "TestHelpers.h"
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         installFontSubstitutions();
+        registerWordScenes();
         QVERIFY(m_dir.isValid());
         writeFile(m_dir.path(), u"Data/systxt/zcxx.dat"_s, "FWS");
         writeFile(m_dir.path(), u"Data/rj/Sound/行走.mp3"_s, "ID3");

@@ -3,7 +3,7 @@
 // title 晨读乐园 drops in letter by letter under a rising sun and twinkling
 // stars, then the tagline fades in.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 class SplashScene final : public MovieScene
 {

@@ -1,6 +1,6 @@
-#include "media/ui/SpeakerScene.h"
+#include "words/ui/SpeakerScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QPainter>
 #include <QRadialGradient>

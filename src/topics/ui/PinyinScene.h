@@ -7,7 +7,7 @@
 // the movie and again from the speaker button. It sets no variables and
 // sends no commands.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 #include "topics/PinyinElements.h"
 

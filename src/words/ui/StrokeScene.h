@@ -6,7 +6,7 @@
 // numbered as it starts; after a pause it starts over. GotoFrame(0) and Play
 // restart it. Without usable data the character stands still in the grid.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 #include "words/StrokeData.h"
 

@@ -3,7 +3,7 @@
 // a square 200 × 200 stage: a red cross that shakes its head and a little
 // "不对哦！". One second long, looping like every movie.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 class WrongPickScene final : public MovieScene
 {

@@ -1,6 +1,6 @@
-#include "media/ui/PinyinScene.h"
+#include "topics/ui/PinyinScene.h"
 
-#include "media/ui/SceneArt.h"
+#include "platform/ui/SceneArt.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -3,7 +3,7 @@
 // chart of the 声母, the 韵母 and the 整体认读音节 on the board's 576 × 304
 // stage. It sets no variables and sends no commands.
 
-#include "media/ui/MovieScene.h"
+#include "media/ui/MovieHost.h"
 
 class PinyinChartScene final : public MovieScene
 {
