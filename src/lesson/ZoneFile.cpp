@@ -86,12 +86,8 @@ std::optional<ZoneLine> ParseZoneLine(const QString &stored)
     return zone;
 }
 
-std::optional<QStringList> ReadZoneFile(const QString &path)
+QStringList ZoneFileLines(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError()) {
@@ -108,6 +104,14 @@ std::optional<QStringList> ReadZoneFile(const QString &path)
             lines.append(line.toString());
     }
     return lines;
+}
+
+std::optional<QStringList> ReadZoneFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ZoneFileLines(file.readAll());
 }
 
 std::optional<double> TimingSeconds(QStringView bound)

@@ -44,8 +44,9 @@ struct ZoneLine
 std::optional<ZoneLine> ParseZoneLine(const QString &stored);
 
 // The lines of a zone file as stored (still encoded), without empty lines.
-// A file that is not UTF-8 is read as GB18030. No value when the file cannot
-// be read.
+// A file that is not UTF-8 is read as GB18030.
+QStringList ZoneFileLines(const QByteArray &bytes);
+// The same from a file; no value when the file cannot be read.
 std::optional<QStringList> ReadZoneFile(const QString &path);
 
 // A bound of a timing, "M:S": whole minutes before the first ":", seconds as
