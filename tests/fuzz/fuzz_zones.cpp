@@ -35,6 +35,11 @@ void checkLayout(const PageLayout &layout)
         check(zone.number == i + 1);
         check(qint64(zone.rect.left()) + zone.rect.width() - 1 == zone.rect.right());
         check(qint64(zone.rect.top()) + zone.rect.height() - 1 == zone.rect.bottom());
+        // The boxes the window opens over a zone.
+        NoteTooltipRect(zone.rect, zone.note);
+        StudyTipRect(zone.rect);
+        TranslationTooltipRect(zone.rect, 480, 24, QRect(12, 0, 1530, 1000));
+        StudyNoteBoxPlace(zone.rect, QSize(300, 200), 1000);
         // The earlier lesson's zones come first.
         check(!zone.previousLesson || earlier);
         earlier = zone.previousLesson;
