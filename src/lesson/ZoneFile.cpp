@@ -76,7 +76,7 @@ std::optional<ZoneLine> ParseZoneLine(const QString &stored)
     int numbers[4] = {};
     for (int i = 0; i < 4; ++i) {
         const auto value = decimalInteger(items.at(i));
-        if (!value)
+        if (!value || *value < -kLargestZoneNumber || *value > kLargestZoneNumber)
             return std::nullopt;
         numbers[i] = *value;
     }

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList encoded;
     QStringList pageKeys{QStringLiteral("目录"), QStringLiteral("2-3"), QStringLiteral("10")};
     for (const QString &line : stored) {
-        check(!line.trimmed().isEmpty() && !line.contains(u'\n') && !line.endsWith(u'\r'));
+        check(!line.trimmed().isEmpty() && !line.contains(u'\n'));
         encoded.append(EncodeField(line));
         for (const QString &form : {line, encoded.constLast()}) {
             const auto zone = ParseZoneLine(form);

@@ -87,6 +87,14 @@ private Q_SLOTS:
         QTest::addRow("too few numbers") << u"｛4-5,1,2,3｝"_s << true << false << QString() << QRect() << QString();
         QTest::addRow("not an integer") << u"｛4-5,1,2.5,3,4,2｝"_s << true << false << QString() << QRect()
                                         << QString();
+        QTest::addRow("largest numbers") << u"｛4-5,100000,-100000,100000,100000,1｝"_s << true << true << u"4-5"_s
+                                         << QRect(100000, -100000, 100000, 100000) << u"1"_s;
+        QTest::addRow("left past any picture") << u"｛4-5,2147483600,2,100,4,1｝"_s << true << false << QString()
+                                               << QRect() << QString();
+        QTest::addRow("height past any picture") << u"｛4-5,1,2,3,100001,1｝"_s << true << false << QString()
+                                                 << QRect() << QString();
+        QTest::addRow("top far above") << u"｛4-5,1,-100001,3,4,1｝"_s << true << false << QString() << QRect()
+                                       << QString();
         QTest::addRow("empty item") << u"｛4-5,1,,3,4,2｝"_s << true << false << QString() << QRect() << QString();
         QTest::addRow("no closing brace") << u"｛4-5,1,2,3,4,2"_s << true << false << QString() << QRect()
                                           << QString();
