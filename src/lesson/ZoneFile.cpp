@@ -191,7 +191,8 @@ ResolvedLesson ResolveLesson(const QList<LessonStart> &starts, const QString &pa
     ResolvedLesson resolved;
     if (starts.isEmpty())
         return resolved;
-    const auto chosen = FirstPageOf(pageKey);
+    // A start key wins over the spans between keys, also where a contents
+    // file lists its lessons out of page order.
     for (qsizetype i = 0; i < starts.size(); ++i) {
         if (starts.at(i).pageKey == pageKey) {
             resolved.lessonId = starts.at(i).lessonId;
@@ -199,6 +200,9 @@ ResolvedLesson ResolveLesson(const QList<LessonStart> &starts, const QString &pa
                 resolved.previousLessonId = starts.at(i - 1).lessonId;
             return resolved;
         }
+    }
+    const auto chosen = FirstPageOf(pageKey);
+    for (qsizetype i = 0; i < starts.size(); ++i) {
         if (i + 1 < starts.size() && chosen) {
             const auto here = FirstPageOf(starts.at(i).pageKey);
             const auto next = FirstPageOf(starts.at(i + 1).pageKey);

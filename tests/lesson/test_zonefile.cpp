@@ -247,6 +247,15 @@ private Q_SLOTS:
         QTEST(resolved.previousLessonId, "previous");
     }
 
+    void resolveOutOfOrder()
+    {
+        // 12-13 lies between the first two starts, but it is the third's start key.
+        const QList<LessonStart> starts{{u"2-3"_s, u"L1"_s}, {u"20-21"_s, u"L2"_s}, {u"12-13"_s, u"L3"_s}};
+        const ResolvedLesson resolved = ResolveLesson(starts, u"12-13"_s);
+        QCOMPARE(resolved.lessonId, u"L3"_s);
+        QCOMPARE(resolved.previousLessonId, u"L2"_s);
+    }
+
     void resolveWithoutLessons()
     {
         const ResolvedLesson resolved = ResolveLesson({}, u"2-3"_s);
