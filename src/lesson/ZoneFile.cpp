@@ -76,7 +76,7 @@ std::optional<ZoneLine> ParseZoneLine(const QString &stored)
     int numbers[4] = {};
     for (int i = 0; i < 4; ++i) {
         const auto value = decimalInteger(items.at(i));
-        if (!value)
+        if (!value || *value < -kLargestZoneNumber || *value > kLargestZoneNumber)
             return std::nullopt;
         numbers[i] = *value;
     }
@@ -86,12 +86,8 @@ std::optional<ZoneLine> ParseZoneLine(const QString &stored)
     return zone;
 }
 
-std::optional<QStringList> ReadZoneFile(const QString &path)
+QStringList ZoneFileLines(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError()) {
@@ -108,6 +104,14 @@ std::optional<QStringList> ReadZoneFile(const QString &path)
             lines.append(line.toString());
     }
     return lines;
+}
+
+std::optional<QStringList> ReadZoneFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ZoneFileLines(file.readAll());
 }
 
 std::optional<double> TimingSeconds(QStringView bound)
@@ -187,7 +191,8 @@ ResolvedLesson ResolveLesson(const QList<LessonStart> &starts, const QString &pa
     ResolvedLesson resolved;
     if (starts.isEmpty())
         return resolved;
-    const auto chosen = FirstPageOf(pageKey);
+    // A start key wins over the spans between keys, also where a contents
+    // file lists its lessons out of page order.
     for (qsizetype i = 0; i < starts.size(); ++i) {
         if (starts.at(i).pageKey == pageKey) {
             resolved.lessonId = starts.at(i).lessonId;
@@ -195,6 +200,9 @@ ResolvedLesson ResolveLesson(const QList<LessonStart> &starts, const QString &pa
                 resolved.previousLessonId = starts.at(i - 1).lessonId;
             return resolved;
         }
+    }
+    const auto chosen = FirstPageOf(pageKey);
+    for (qsizetype i = 0; i < starts.size(); ++i) {
         if (i + 1 < starts.size() && chosen) {
             const auto here = FirstPageOf(starts.at(i).pageKey);
             const auto next = FirstPageOf(starts.at(i + 1).pageKey);

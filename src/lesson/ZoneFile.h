@@ -38,14 +38,20 @@ struct ZoneLine
     QString kind;    // "0" to "4"; any other text places a zone that does nothing
 };
 
+// Zone numbers are pixels of a page picture a few thousand pixels across; a
+// number beyond this either way is a damaged line (and would overflow the
+// arithmetic that places the zone and the boxes over it).
+inline constexpr int kLargestZoneNumber = 100000;
+
 // Decodes a stored line and reads its key, rectangle and kind. No value when
 // the five numbers cannot be read (too few items, a number that is not a
-// decimal integer): such a line is skipped.
+// decimal integer or lies beyond kLargestZoneNumber): such a line is skipped.
 std::optional<ZoneLine> ParseZoneLine(const QString &stored);
 
 // The lines of a zone file as stored (still encoded), without empty lines.
-// A file that is not UTF-8 is read as GB18030. No value when the file cannot
-// be read.
+// A file that is not UTF-8 is read as GB18030.
+QStringList ZoneFileLines(const QByteArray &bytes);
+// The same from a file; no value when the file cannot be read.
 std::optional<QStringList> ReadZoneFile(const QString &path);
 
 // A bound of a timing, "M:S": whole minutes before the first ":", seconds as

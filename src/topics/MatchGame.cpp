@@ -75,7 +75,11 @@ MatchLayout PlaceMatchPairs(const MatchBoardSize &board, int lo, int hi, const M
             return false;
         if (!secondAnswer)
             return true;
-        const auto [word, partner] = record(x);
+        // Named copies, not a structured binding: clang before 16 (the
+        // fuzzing build) cannot capture one in the lambda below.
+        const std::pair<QString, QString> entry = record(x);
+        const QString &word = entry.first;
+        const QString &partner = entry.second;
         return std::none_of(placed.cbegin(), placed.cend(), [&](const std::pair<QString, QString> &there) {
             for (const QString &other : {there.first, there.second}) {
                 if (secondAnswer(word, partner, other) || secondAnswer(partner, word, other))

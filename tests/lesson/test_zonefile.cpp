@@ -87,6 +87,14 @@ private Q_SLOTS:
         QTest::addRow("too few numbers") << u"｛4-5,1,2,3｝"_s << true << false << QString() << QRect() << QString();
         QTest::addRow("not an integer") << u"｛4-5,1,2.5,3,4,2｝"_s << true << false << QString() << QRect()
                                         << QString();
+        QTest::addRow("largest numbers") << u"｛4-5,100000,-100000,100000,100000,1｝"_s << true << true << u"4-5"_s
+                                         << QRect(100000, -100000, 100000, 100000) << u"1"_s;
+        QTest::addRow("left past any picture") << u"｛4-5,2147483600,2,100,4,1｝"_s << true << false << QString()
+                                               << QRect() << QString();
+        QTest::addRow("height past any picture") << u"｛4-5,1,2,3,100001,1｝"_s << true << false << QString()
+                                                 << QRect() << QString();
+        QTest::addRow("top far above") << u"｛4-5,1,-100001,3,4,1｝"_s << true << false << QString() << QRect()
+                                       << QString();
         QTest::addRow("empty item") << u"｛4-5,1,,3,4,2｝"_s << true << false << QString() << QRect() << QString();
         QTest::addRow("no closing brace") << u"｛4-5,1,2,3,4,2"_s << true << false << QString() << QRect()
                                           << QString();
@@ -237,6 +245,15 @@ private Q_SLOTS:
         const ResolvedLesson resolved = ResolveLesson(starts, key);
         QTEST(resolved.lessonId, "lesson");
         QTEST(resolved.previousLessonId, "previous");
+    }
+
+    void resolveOutOfOrder()
+    {
+        // 12-13 lies between the first two starts, but it is the third's start key.
+        const QList<LessonStart> starts{{u"2-3"_s, u"L1"_s}, {u"20-21"_s, u"L2"_s}, {u"12-13"_s, u"L3"_s}};
+        const ResolvedLesson resolved = ResolveLesson(starts, u"12-13"_s);
+        QCOMPARE(resolved.lessonId, u"L3"_s);
+        QCOMPARE(resolved.previousLessonId, u"L2"_s);
     }
 
     void resolveWithoutLessons()
