@@ -134,7 +134,7 @@ std::optional<double> TimingSeconds(QStringView bound)
             return std::nullopt;
     }
     const double value = seconds.toDouble(&ok);
-    if (!ok)
+    if (!ok || minutes * 60.0 + value > kLongestTimingSeconds)
         return std::nullopt;
     return minutes * 60.0 + value;
 }

@@ -54,8 +54,13 @@ QStringList ZoneFileLines(const QByteArray &bytes);
 // The same from a file; no value when the file cannot be read.
 std::optional<QStringList> ReadZoneFile(const QString &path);
 
+// A bound past this lies beyond any recording (the player counts in
+// milliseconds, and a far larger bound would not even fit).
+inline constexpr double kLongestTimingSeconds = 1e9;
+
 // A bound of a timing, "M:S": whole minutes before the first ":", seconds as
-// a decimal number with a "." after it. No value for anything else.
+// a decimal number with a "." after it. No value for anything else, nor for a
+// bound past kLongestTimingSeconds.
 std::optional<double> TimingSeconds(QStringView bound);
 
 struct SegmentTiming

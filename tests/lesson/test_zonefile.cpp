@@ -133,6 +133,8 @@ private Q_SLOTS:
         QTest::addRow("two points") << u"1:05.3.2"_s << std::optional<double>();
         QTest::addRow("no seconds") << u"1:"_s << std::optional<double>();
         QTest::addRow("negative minutes") << u"-1:05"_s << std::optional<double>();
+        QTest::addRow("seconds past any recording") << u"0:100000000000000000000"_s << std::optional<double>();
+        QTest::addRow("minutes past any recording") << u"2147483647:00"_s << std::optional<double>();
     }
     void timingBound()
     {
