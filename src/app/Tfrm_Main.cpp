@@ -300,6 +300,7 @@ void Tfrm_Main::FormCreate()
 
     createActions();
     createToolBar();
+    createRouter();
     startupMark("  toolbar and menus");
     createLayers();
     createStatusBar();
@@ -536,6 +537,12 @@ QToolButton *Tfrm_Main::addToolButton(const QString &caption, const QString &hin
     return button;
 }
 
+QToolButton *Tfrm_Main::addEntryButton(EntryId id)
+{
+    const ModeDescriptor &entry = Descriptor(id);
+    return addToolButton(entry.caption, entry.hint, entry.icon, entry.staysDown);
+}
+
 void Tfrm_Main::createToolBar()
 {
     TOBzhuanti = new QToolBar(this);
@@ -556,23 +563,23 @@ void Tfrm_Main::createToolBar()
         "QToolButton::menu-indicator { image: none; }"_s);
     addToolBar(Qt::TopToolBarArea, TOBzhuanti);
 
-    TBlesson = addToolButton(u"同步学课文"_s, u"tbxkw"_s, u"lesson"_s, true);
-    tb_zcxx = addToolButton(u" 字词学习 "_s, u"zcxx"_s, u"zcxx"_s, true);
-    tbtest = addToolButton(u" 每课测验 "_s, u"mkcy"_s, u"mkcy"_s, true);
-    ToolButton5 = addToolButton(u"综合测试"_s, u"zhcs"_s, u"zhcs"_s, false);
+    TBlesson = addEntryButton(EntryId::Lesson);
+    tb_zcxx = addEntryButton(EntryId::WordLearning);
+    tbtest = addEntryButton(EntryId::LessonTest);
+    ToolButton5 = addEntryButton(EntryId::Papers);
     ToolButton5->setMenu(pop_ceshi);
     ToolButton5->setPopupMode(QToolButton::InstantPopup);
     TOBzhuanti->addSeparator();
-    tb_zcsj = addToolButton(u" 字词速记 "_s, u"zcsj"_s, u"zcsj"_s, true);
-    TB_zclx = addToolButton(u" 字词练习 "_s, u"zclx"_s, u"zclx"_s, true);
+    tb_zcsj = addEntryButton(EntryId::Memorisation);
+    TB_zclx = addEntryButton(EntryId::Drill);
     TB_zclx->setMenu(popzclx);
     TB_zclx->setPopupMode(QToolButton::InstantPopup);
-    TB_listenAndWrite = addToolButton(u" 我念你写 "_s, u"wnnx"_s, u"wnnx"_s, true);
-    tb_zxxx = addToolButton(u"专项学习"_s, u"zxxx"_s, u"zxxx"_s, true);
+    TB_listenAndWrite = addEntryButton(EntryId::Dictation);
+    tb_zxxx = addEntryButton(EntryId::Topics);
     tb_zxxx->setMenu(pmzhuanxiang);
     tb_zxxx->setPopupMode(QToolButton::InstantPopup);
     TOBzhuanti->addSeparator();
-    TB_Szb = addToolButton(u" 生字表 "_s, u"szb"_s, u"szb"_s, false);
+    TB_Szb = addEntryButton(EntryId::CharacterTable);
     TB_Szb->setPopupMode(QToolButton::InstantPopup);
     ToolButton3 = addToolButton(u" 设 置 "_s, u"set"_s, u"set"_s, false);
     ToolButton3->setMenu(popset);
@@ -1057,11 +1064,10 @@ void Tfrm_Main::mnu_ceshiclickClick(QAction *item)
     if (item->parent() == pop_ceshi && BookRules::IsUpperGradesBook(m_state.currentBook))
         return;
     const int book = item->data().toInt();
-    startPadWithFirstTest();
-    leaveWordModes();
-    LessonSoundStream->free();
-    pnltime->hide();
-    Q_EMIT paperChosen(book, item->text());
+    m_router->route(Descriptor(EntryId::Papers), item->text(), [this, book, item] {
+        startPadWithFirstTest();
+        Q_EMIT paperChosen(book, item->text());
+    });
 }
 
 void Tfrm_Main::tv_muluChange(const QModelIndex &index)
@@ -1114,62 +1120,48 @@ void Tfrm_Main::showNoCharactersNotice()
 
 void Tfrm_Main::TBlessonClick()
 {
-    leaveWordModes();
-    releaseGroup(m_groupB);
-    TBlesson->setChecked(true);
-    closeTopicWindows();
-    hideLessonTests();
-    const QModelIndex selected = tv_mulu->currentIndex();
-    if (ApplyLessonNode(m_state, m_catalogue, selected))
-        setStatusText(2, u"当前课文："_s + m_state.lessonCaption);
+    m_router->route(Descriptor(EntryId::Lesson), TBlesson->text(), [this] {
+        const QModelIndex selected = tv_mulu->currentIndex();
+        if (ApplyLessonNode(m_state, m_catalogue, selected))
+            setStatusText(2, u"当前课文："_s + m_state.lessonCaption);
 
-    pnl_zc->hide();
-    FlashPlay_Main->hide();
-    pnl_title->hide();
-    if (BookRules::IsUpperGradesBook(m_state.currentBook)) {
-        LessonSoundStream->free();
-        LessonSoundStream->open(lessonReadingPath());
-        pnl_lessonInfo->show();
-        pnl_lessonInfo->raise();
-        flashbg->PutMovie(resolve(u"Data\\"_s + m_state.editionCode + u"\\lesson\\book7\\"_s
-                                  + m_state.lessonMediaCode + u".swf"_s));
-    } else {
-        flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
-        pnl_lessonInfo->hide();
-    }
-    flashbg->SetVariable(u"LessonTitle"_s, m_state.lessonTitle);
-    if (BookRules::LessonMovieIsStill(m_state.mediaBook()))
-        flashbg->Stop();
-    else
-        flashbg->Play();
-    LessonSoundStream->play(false);
+        pnl_zc->hide();
+        FlashPlay_Main->hide();
+        pnl_title->hide();
+        if (BookRules::IsUpperGradesBook(m_state.currentBook)) {
+            LessonSoundStream->free();
+            LessonSoundStream->open(lessonReadingPath());
+            pnl_lessonInfo->show();
+            pnl_lessonInfo->raise();
+            flashbg->PutMovie(resolve(u"Data\\"_s + m_state.editionCode + u"\\lesson\\book7\\"_s
+                                      + m_state.lessonMediaCode + u".swf"_s));
+        } else {
+            flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
+            pnl_lessonInfo->hide();
+        }
+        flashbg->SetVariable(u"LessonTitle"_s, m_state.lessonTitle);
+        if (BookRules::LessonMovieIsStill(m_state.mediaBook()))
+            flashbg->Stop();
+        else
+            flashbg->Play();
+        LessonSoundStream->play(false);
 
-    if (!pnlrszc->isVisible())
-        showOnlyLayer(pnlrszc);
-    layoutContent();
-    flashbg->setFocus();
+        if (!pnlrszc->isVisible())
+            showOnlyLayer(pnlrszc);
+        layoutContent();
+        flashbg->setFocus();
+    });
 }
 
 void Tfrm_Main::tbtestClick()
 {
-    leaveWordModes();
-    pnl_title->hide();
-    releaseGroup(m_groupB);
-    pnltime->hide();
-    LessonSoundStream->free();
-    const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
-    if (node && !node->children.empty()) {
-        m_dialogs.information(this, u"每课测验说明！"_s, u"请通过左侧目录，选择进行每课测验的具体课程！"_s);
-        return;
-    }
-    closeTopicWindows();
-    hideLessonTests();
-    tbtest->setChecked(true);
-    pnltime->setText(u"计时开始"_s);
-    Q_EMIT lessonTestRequested();
-    // Only the window of the books other than 3 and 5 starts the pad by itself.
-    if (!BookRules::UsesSecondTypeTable(m_state.currentBook))
-        startPadWithFirstTest();
+    m_router->route(Descriptor(EntryId::LessonTest), tbtest->text(), [this] {
+        pnltime->setText(u"计时开始"_s);
+        Q_EMIT lessonTestRequested();
+        // Only the window of the books other than 3 and 5 starts the pad by itself.
+        if (!BookRules::UsesSecondTypeTable(m_state.currentBook))
+            startPadWithFirstTest();
+    });
 }
 
 void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
@@ -1320,98 +1312,125 @@ void Tfrm_Main::hideLessonTests()
     }
 }
 
-bool Tfrm_Main::checkBookNode(const QString &caption)
+SelectionFacts Tfrm_Main::selectionFacts() const
 {
-    const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
-    if (node && node->level() == 0) {
-        m_dialogs.information(this, caption, u"您选择的不是具体的课文！\r请选择具体的课文进行学习。"_s);
-        return false;
+    SelectionFacts facts;
+    if (const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex())) {
+        facts.level = node->level();
+        facts.hasChildren = !node->children.empty();
     }
-    return true;
+    facts.lessonChosen = m_state.hasLesson();
+    facts.characters = int(m_state.lessonChars.size());
+    facts.unitText = selectedUnitText();
+    return facts;
 }
 
-bool Tfrm_Main::checkLessonChosen(const QString &caption)
+void Tfrm_Main::refuseEntry(const Refusal &refusal)
 {
-    if (m_state.hasLesson())
-        return true;
-    m_dialogs.information(this, caption, u"请通过左侧目录，先选择用于学习的具体课程！"_s);
-    return false;
+    if (refusal.showsNoContent)
+        leaveWordModes();
+    m_dialogs.information(this, refusal.title, refusal.text);
+    if (refusal.showsNoContent)
+        showOnlyLayer(pnl_info);
 }
 
-bool Tfrm_Main::checkHasCharacters()
+void Tfrm_Main::stopForEntry(Stops stops)
 {
-    if (!m_state.lessonChars.isEmpty())
-        return true;
-    leaveWordModes();
-    m_dialogs.information(
-        this, u"晨读乐园说明！"_s,
-        u"您当前选择的课文，对应的课本中不包含相应的生字内容！\r\r\r请选择其它课文进行相关生字的学习与训练！"_s);
-    showOnlyLayer(pnl_info);
-    return false;
+    if (stops & Stop::FirstGroup)
+        releaseGroup(m_groupA);
+    if (stops & Stop::SecondGroup)
+        releaseGroup(m_groupB);
+    if (stops & Stop::TopicWindows)
+        closeTopicWindows();
+    if (stops & Stop::LessonTests)
+        hideLessonTests();
+    if (stops & Stop::WordModes)
+        leaveWordModes();
+    if (stops & Stop::LessonSound)
+        LessonSoundStream->free();
+    if (stops & Stop::WordSound)
+        WordSoundStream->free();
+    if (stops & Stop::StrokeTitle)
+        pnl_title->hide();
+    if (stops & Stop::Clock)
+        pnltime->hide();
+    if (stops & Stop::BackgroundMovie)
+        flashbg->LoadMovie(0, QString());
 }
 
-bool Tfrm_Main::checkTwoCharacters()
+void Tfrm_Main::showEntryLayer(Layer layer, int variant)
 {
-    if (m_state.lessonChars.size() >= 2)
-        return true;
-    m_dialogs.information(this, u"晨读乐园生字练习说明！"_s,
-                          u"本课程中用于听写练习的字词数量少于2个！\r请选择其它课文进行相关字词的练习！"_s);
-    return false;
+    switch (layer) {
+    case Layer::Keep:
+        return;
+    case Layer::None:
+        showOnlyLayer(nullptr);
+        return;
+    case Layer::Movie:
+        showOnlyLayer(pnlrszc);
+        return;
+    case Layer::Memorisation:
+        showOnlyLayer(pnlmain);
+        return;
+    case Layer::Dictation:
+        showOnlyLayer(pnl_wnnx);
+        return;
+    case Layer::Drill: {
+        const QList<QWidget *> layers{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry};
+        showOnlyLayer(layers.value(variant));
+        return;
+    }
+    }
 }
 
-void Tfrm_Main::teardownForMode(QWidget *layer, QButtonGroup *releasedGroup)
+void Tfrm_Main::pressEntry(EntryId id)
 {
-    if (releasedGroup)
-        releaseGroup(releasedGroup);
-    closeTopicWindows();
-    hideLessonTests();
-    leaveWordModes();
-    LessonSoundStream->free();
-    pnl_title->hide();
-    if (layer)
-        showOnlyLayer(layer);
+    const std::pair<EntryId, QToolButton *> buttons[] = {
+        {EntryId::Lesson, TBlesson},     {EntryId::WordLearning, tb_zcxx},         {EntryId::LessonTest, tbtest},
+        {EntryId::Memorisation, tb_zcsj}, {EntryId::Drill, TB_zclx}, {EntryId::Dictation, TB_listenAndWrite},
+        {EntryId::Topics, tb_zxxx}};
+    for (const auto &[entry, button] : buttons) {
+        if (entry == id)
+            button->setChecked(true);
+    }
+}
+
+void Tfrm_Main::createRouter()
+{
+    m_router = std::make_unique<ModeRouter>(ModeRouter::Shell{
+        [this](const QString &caption, bool forWordLearning) { return leaveRunningTest(caption, forWordLearning); },
+        [this] { return selectionFacts(); },
+        [this](const Refusal &refusal) { refuseEntry(refusal); },
+        [this](Stops stops) { stopForEntry(stops); },
+        [this](Layer layer, int variant) { showEntryLayer(layer, variant); },
+        [this](EntryId id) { pressEntry(id); },
+    });
 }
 
 void Tfrm_Main::tb_zcxxClick()
 {
     ensureModes();
-    if (!leaveRunningTest(tb_zcxx->text(), true))
-        return;
-    const CatalogueItem *node = m_catalogue.item(tv_mulu->currentIndex());
-    if (!checkBookNode(u"字词学习说明！"_s))
-        return;
-    if (node && !node->children.empty()) {
-        m_dialogs.information(this, u"字词学习说明！"_s,
-                              u"您选择的不是具体的课文！\r请通过左侧目录，选择用于学习的具体课程！"_s);
-        return;
-    }
-    if (!checkHasCharacters())
-        return;
-    teardownForMode(pnlrszc, m_groupB);
-    tb_zcxx->setChecked(true);
-    pnl_lessonInfo->hide();
-    pnl_zc->show();
-    flashbg->PutMovie(resolve(u"Data\\systxt\\zcxx.dat"_s));
-    FlashPlay_Main->show();
-    pnl_title->setStyleSheet(u"color: white; background: rgb(64,128,128); font-size: 13px; padding: 1px 4px;"_s);
-    pnl_title->show();
-    pnl_title->raise();
-    layoutContent();
-    if (board)
-        board->enter(0);
+    m_router->route(Descriptor(EntryId::WordLearning), tb_zcxx->text(), [this] {
+        pnl_lessonInfo->hide();
+        pnl_zc->show();
+        flashbg->PutMovie(resolve(u"Data\\systxt\\zcxx.dat"_s));
+        FlashPlay_Main->show();
+        pnl_title->setStyleSheet(u"color: white; background: rgb(64,128,128); font-size: 13px; padding: 1px 4px;"_s);
+        pnl_title->show();
+        pnl_title->raise();
+        layoutContent();
+        if (board)
+            board->enter(0);
+    });
 }
 
 void Tfrm_Main::tb_zcsjClick()
 {
     ensureModes();
-    if (!leaveRunningTest(tb_zcsj->text(), false))
-        return;
-    if (!checkBookNode(u"字词速记说明！"_s) || !checkLessonChosen(u"晨读乐园练习说明！"_s) || !checkHasCharacters())
-        return;
-    teardownForMode(pnlmain, m_groupA);
-    tb_zcsj->setChecked(true);
-    if (memorisation)
-        memorisation->enter(0);
+    m_router->route(Descriptor(EntryId::Memorisation), tb_zcsj->text(), [this] {
+        if (memorisation)
+            memorisation->enter(0);
+    });
 }
 
 void Tfrm_Main::N18Click(QAction *item)
@@ -1419,45 +1438,25 @@ void Tfrm_Main::N18Click(QAction *item)
     ensureModes();
     if (!item || !drillItems.contains(item))
         return;
-    if (!leaveRunningTest(item->text(), false))
-        return;
-    if (!checkBookNode(u"晨读乐园练习说明！"_s) || !checkHasCharacters()
-        || !checkLessonChosen(u"晨读乐园说明！"_s) || !checkTwoCharacters())
-        return;
-    for (QAction *each : std::as_const(drillItems))
-        each->setChecked(each == item);
-    const QList<QWidget *> layers{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry};
-    teardownForMode(layers[drillItems.indexOf(item)], m_groupA);
-    TB_zclx->setChecked(true);
-    flashbg->LoadMovie(0, QString());
-    if (drills)
-        drills->enter(drillItems.indexOf(item));
+    const int drill = int(drillItems.indexOf(item));
+    m_router->route(
+        Descriptor(EntryId::Drill), item->text(),
+        [this, item, drill] {
+            for (QAction *each : std::as_const(drillItems))
+                each->setChecked(each == item);
+            if (drills)
+                drills->enter(drill);
+        },
+        drill);
 }
 
 void Tfrm_Main::TB_listenAndWriteClick()
 {
     ensureModes();
-    if (!leaveRunningTest(TB_listenAndWrite->text(), false))
-        return;
-    if (!checkBookNode(u"晨读乐园说明！"_s))
-        return;
-    if (selectedUnitText() == u"汉语拼音") {
-        m_dialogs.information(
-            this, u"晨读乐园练习说明！"_s,
-            u"汉语拼音，不包括在本练习中，请选择“同步学课文”进入汉语拼音的学习！\r也可以选择课文（非汉语拼音）进行练习"_s);
-        return;
-    }
-    pnl_title->hide();
-    releaseGroup(m_groupA);
-    pnltime->hide();
-    flashbg->LoadMovie(0, QString());
-    LessonSoundStream->free();
-    if (!checkLessonChosen(u"晨读乐园说明！"_s) || !checkTwoCharacters())
-        return;
-    teardownForMode(pnl_wnnx, nullptr);
-    TB_listenAndWrite->setChecked(true);
-    if (dictation)
-        dictation->enter(0);
+    m_router->route(Descriptor(EntryId::Dictation), TB_listenAndWrite->text(), [this] {
+        if (dictation)
+            dictation->enter(0);
+    });
 }
 
 void Tfrm_Main::tb_zxxxClick()
@@ -1472,17 +1471,7 @@ void Tfrm_Main::tb_zxxxClick()
 void Tfrm_Main::N23Click()
 {
     const QString caption = BookRules::IsUpperGradesBook(m_state.currentBook) ? tb_zxxx->text() : N23->text();
-    if (!leaveRunningTest(caption, false))
-        return;
-    releaseGroup(m_groupA);
-    pnl_title->hide();
-    leaveWordModes();
-    WordSoundStream->free();
-    LessonSoundStream->free();
-    hideLessonTests();
-    showOnlyLayer(nullptr);
-    tb_zxxx->setChecked(true);
-    Q_EMIT topicsRequested();
+    m_router->route(Descriptor(EntryId::Topics), caption, [this] { Q_EMIT topicsRequested(); });
 }
 
 void Tfrm_Main::closeTopicWindows()
@@ -1527,16 +1516,21 @@ void Tfrm_Main::TB_SzbClick()
     ensureModes();
     if (BookRules::IsUpperGradesBook(m_state.currentBook) || TB_Szb->menu())
         return; // the button then carries the twelve-book menu
-    Timer3.stop();
-    Q_EMIT newCharacterTableRequested(m_state.currentBook);
+    openCharacterTable(m_state.currentBook);
 }
 
 void Tfrm_Main::MenuItem12Click(QAction *item)
 {
     ensureModes();
-    LessonSoundStream->free();
-    Timer3.stop();
-    Q_EMIT newCharacterTableRequested(item->data().toInt());
+    openCharacterTable(item->data().toInt());
+}
+
+void Tfrm_Main::openCharacterTable(int book)
+{
+    m_router->route(Descriptor(EntryId::CharacterTable), TB_Szb->text(), [this, book] {
+        Timer3.stop();
+        Q_EMIT newCharacterTableRequested(book);
+    });
 }
 
 void Tfrm_Main::CnSpeedButton2Click()

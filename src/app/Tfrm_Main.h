@@ -6,6 +6,7 @@
 // modes: it keeps the layers' order and the entries' checks, and asks the mode
 // that was open to leave.
 
+#include "app/ModeRouter.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/ProgramState.h"
 #include "content/XmlDocuments.h"
@@ -278,6 +279,7 @@ private:
     void ensureModes();
     void setLookOnceShown(QWidget *widget, const QString &styleSheet);
     QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
+    QToolButton *addEntryButton(EntryId id);
 
     void showNoCharactersNotice();
     // The movies' commands and what each does.
@@ -285,13 +287,15 @@ private:
     // Asks before a running per-lesson test is left; false when the child stays.
     bool leaveRunningTest(const QString &caption, bool forWordLearning);
     void hideLessonTests();
-    // The common teardown of a mode entry, then its own layer on show.
-    void teardownForMode(QWidget *layer, QButtonGroup *releasedGroup);
-    // The precondition messages; true when the entry may go on.
-    bool checkBookNode(const QString &caption);
-    bool checkLessonChosen(const QString &caption);
-    bool checkHasCharacters();
-    bool checkTwoCharacters();
+    // What the mode router asks of the window: the catalogue's choice, a
+    // refused entry's message, the stops, the layer and the button.
+    void createRouter();
+    SelectionFacts selectionFacts() const;
+    void refuseEntry(const Refusal &refusal);
+    void stopForEntry(Stops stops);
+    void showEntryLayer(Layer layer, int variant);
+    void pressEntry(EntryId id);
+    void openCharacterTable(int book);
     // Every word mode lets go: timers stopped, borrowed things given back.
     void leaveWordModes();
     // The new-character table opens over the modes, which pause.
@@ -323,6 +327,7 @@ private:
     Settings m_settings;
     ProgramState m_state;
     MovieCommands *m_movieCommands = nullptr;
+    std::unique_ptr<ModeRouter> m_router;
     CatalogueModel m_catalogue;
     DocumentCache m_cache;
     XmlDocumentPtr m_catalogueDocument;
