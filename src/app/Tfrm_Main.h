@@ -6,6 +6,7 @@
 // modes: it keeps the layers' order and the entries' checks, and asks the mode
 // that was open to leave.
 
+#include "app/MainWindowWidgets.h"
 #include "app/ModeRouter.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/ProgramState.h"
@@ -49,9 +50,12 @@ class QTreeView;
 class SoundChannel;
 class Tfrmjcsz;
 
-class Tfrm_Main final : public QMainWindow
+// The widgets are the window's own: tests reach them through
+// MainWindowProbe (tests/support), the windows it opens through the services.
+class Tfrm_Main final : public QMainWindow, private MainWindowWidgets
 {
     Q_OBJECT
+    friend struct MainWindowProbe;
 
 public:
     // With `deferModes` the word modes are built, and what the first screen
@@ -72,87 +76,7 @@ public:
     // Looks once, after the window shows, for why the program might stay
     // silent; a finding stays in the status bar's sound notice.
     void startSoundDiagnosis(SoundDiagnosis::Probes probes = {});
-    QLabel *soundNotice() const { return m_soundNotice; }
-
-    // Toolbar (TOBzhuanti) and its buttons, left to right.
-    QToolBar *TOBzhuanti = nullptr;
-    // 同步学课文: the lesson movie or menu in the movie layer.
-    QToolButton *TBlesson = nullptr;
-    // 字词学习: the word-learning board.
-    QToolButton *tb_zcxx = nullptr;
-    // 每课测验: the per-lesson test.
-    QToolButton *tbtest = nullptr;
-    // 综合测试: the menu of comprehensive test papers (pop_ceshi).
-    QToolButton *ToolButton5 = nullptr;
-    // 字词速记: quick memorisation.
-    QToolButton *tb_zcsj = nullptr;
-    // 字词练习: the menu of the four drills (popzclx).
-    QToolButton *TB_zclx = nullptr;
-    // 我念你写: dictation.
-    QToolButton *TB_listenAndWrite = nullptr;
-    // 专项学习: the special-study menu (pmzhuanxiang); with book 7 the topic chooser.
-    QToolButton *tb_zxxx = nullptr;
-    // 生字表: the new-character table, or the twelve-book menu (popshengzi).
-    QToolButton *TB_Szb = nullptr;
-    // 设置: the settings menu (popset).
-    QToolButton *ToolButton3 = nullptr;
-    // 退出.
-    QToolButton *ToolButton1 = nullptr;
-
-    // 设置: 手写板, 字体大小（测验）, 官方网站, 淘宝官方店铺.
-    QMenu *popset = nullptr;
-    // 综合测试: the papers of the book, by name (book 7: a submenu per book).
-    QMenu *pop_ceshi = nullptr;
-    // 字词练习: the four drills (drillItems).
-    QMenu *popzclx = nullptr;
-    // 专项学习: 单元基础知识点归纳, MenuItem34, N23.
-    QMenu *pmzhuanxiang = nullptr;
-    // The 生字表 of each of the twelve books.
-    QMenu *popshengzi = nullptr;
-    // 字体大小（测验）: the test-paper font size.
-    QMenu *mnu_fontsize = nullptr;
-    QList<QAction *> fontSizeItems; // 大　字 … 小　字, the size in data()
-    QList<QAction *> drillItems;    // N21, N19, N20, N18
-    QList<QAction *> unitItems;     // 第一单元 … 第八单元
-    // 打开手写板 and 手写板启动设置.
-    QAction *mnu_openPad = nullptr;
-    QAction *mnu_padSettings = nullptr;
-    // 官方网站 and 淘宝官方店铺, hidden without an address in Set.ini.
-    QAction *mnu_site = nullptr;
-    QAction *mnu_shop = nullptr;
-    QAction *mnu_about = nullptr; // 关于晨读乐园: version and licences
-    QAction *MenuItem34 = nullptr; // 汉语拼音的动画学习
-    QAction *N23 = nullptr;        // 近义词、反义词学习
-
-    // The catalogue tree (目录): book, units, lessons.
-    QTreeView *tv_mulu = nullptr;
-    QWidget *pnl_rszc = nullptr;     // content panel
-    QWidget *pnlrszc = nullptr;      // movie layer
-    // The background movie: resting screen, lesson menu, lesson movie, word board.
-    MovieHost *flashbg = nullptr;
-    // The stroke-order player over the word board.
-    MovieHost *FlashPlay_Main = nullptr;
-    // "笔顺动画" over the stroke player.
-    QLabel *pnl_title = nullptr;
-    QWidget *pnl_zc = nullptr;       // word bar
-    // Holder of CnSpeedButton2, " 课文学卡" (book 7): the lesson key points.
-    QWidget *pnl_lessonInfo = nullptr;
-    QPushButton *CnSpeedButton2 = nullptr;
-    QWidget *pnlmain = nullptr;      // quick memorisation
-    QWidget *pnl_info = nullptr;     // no-content notice
-    // The drill layers: 听发音认汉字, 看拼音认汉字, 看汉字认拼音, 听发音认拼音.
-    QWidget *pnl_tyrz = nullptr;
-    QWidget *pnl_kyrz = nullptr;
-    QWidget *pnl_kzry = nullptr;
-    QWidget *pnl_tyby = nullptr;
-    // The dictation layer (我念你写).
-    QWidget *pnl_wnnx = nullptr;
-    // The time label over the status bar (test and game clocks).
-    QLabel *pnltime = nullptr;
-    // Covers the whole window while a comprehensive paper is open.
-    QWidget *pnl_shijuan = nullptr;
-    // The status bar's panels: site, edition, status line.
-    QList<QLabel *> sbPanels;
+    QLabel *soundNotice() const { return sb_sound; }
 
     // Opens the grade chooser after start.
     QTimer Timer3;
@@ -267,19 +191,15 @@ protected:
 
 private:
     void FormCreate();
-    void createActions();
-    void createToolBar();
-    void createLayers();
-    void createStatusBar();
     void createTimers();
+    // The widgets' signals to the entries and handlers.
+    void connectWidgets();
     // Creates the word modes and the windows of the new-character table and
     // dictation list; each mode wires itself to the layers and timers it uses.
     void createModes();
     // Builds the word modes if they are not there yet.
     void ensureModes();
     void setLookOnceShown(QWidget *widget, const QString &styleSheet);
-    QToolButton *addToolButton(const QString &caption, const QString &hint, const QString &icon, bool checkable);
-    QToolButton *addEntryButton(EntryId id);
 
     void showNoCharactersNotice();
     // The movies' commands and what each does.
@@ -314,8 +234,6 @@ private:
     void paperClosed(bool tableB);
     int runModal(QDialog *dialog);
     QString selectedUnitText() const;
-    void showOnlyLayer(QWidget *layer);
-    void releaseGroup(QButtonGroup *group);
     QString resolve(const QString &windowsPath) const;
     QString lessonReadingPath() const;
     void loadCatalogue();
@@ -331,16 +249,12 @@ private:
     CatalogueModel m_catalogue;
     DocumentCache m_cache;
     XmlDocumentPtr m_catalogueDocument;
-    QButtonGroup *m_groupA = nullptr;
-    QButtonGroup *m_groupB = nullptr;
-    QActionGroup *m_fontSizeGroup = nullptr;
     QPointer<Tfrmjcsz> m_gradeChooser;
     QPointer<QWidget> m_fullWindowStudy;
     QMetaObject::Connection m_fullWindowStudyGone;
     std::unique_ptr<ShellRequests> m_shellRequests;
     std::unique_ptr<ShellServices> m_services;
     QPointer<Tfrm_shengzi> m_newCharacterTable;
-    QLabel *m_soundNotice = nullptr;
     SoundDiagnosis *m_soundDiagnosis = nullptr;
     HandwritingPad *m_pad = nullptr;
     Tfrm_LessonInfo *m_lessonInfo = nullptr;

@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "app/ShellGeometry.h"
 #include "app/ShellIcons.h"
 #include "app/ShellStyle.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(drills.Timer1.interval(), 1200);
         QCOMPARE(memorisation.Timer11.interval(), 4000);
         QVERIFY(w.FirstCatalogueLoad);
-        QVERIFY(w.flashbg->moviePath().endsWith(u"Data/systxt/main.dat"_s));
+        QVERIFY(ui(w).flashbg->moviePath().endsWith(u"Data/systxt/main.dat"_s));
         QVERIFY(dictation.flash_laba->moviePath().endsWith(u"laba.swf"_s));
         for (MovieHost *player : std::as_const(drills.flashRight))
             QVERIFY(player->moviePath().endsWith(u"lose.txt"_s));
@@ -96,14 +97,14 @@ private Q_SLOTS:
         QCOMPARE(w.state().testLook.headingFontSize, 20);
         QCOMPARE(w.state().testLook.buttonFontSize, 18);
         // Without addresses the vendor's two menu items are hidden.
-        QVERIFY(!w.mnu_site->isVisible());
-        QVERIFY(!w.mnu_shop->isVisible());
-        QVERIFY(!w.TB_Szb->menu());
+        QVERIFY(!ui(w).mnu_site->isVisible());
+        QVERIFY(!ui(w).mnu_shop->isVisible());
+        QVERIFY(!ui(w).TB_Szb->menu());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(!w.tv_mulu->isVisible());
-        QVERIFY(w.pnlrszc->isVisible());
-        QVERIFY(!w.pnl_info->isVisible());
+        QVERIFY(!ui(w).tv_mulu->isVisible());
+        QVERIFY(ui(w).pnlrszc->isVisible());
+        QVERIFY(!ui(w).pnl_info->isVisible());
         QCOMPARE(w.statusText(2), u"请选择相应的课文，进行每课内容的学习或练习！"_s);
     }
 
@@ -123,12 +124,12 @@ private Q_SLOTS:
         QCOMPARE(w.state().recordingAvailable, w.recorder->available());
         // The menus and the hidden tree have their look by then, as at once in
         // the other start.
-        for (QMenu *menu : {w.popset, w.popzclx, w.popshengzi}) {
+        for (QMenu *menu : {ui(w).popset, ui(w).popzclx, ui(w).popshengzi}) {
             menu->ensurePolished();
             QCOMPARE(menu->font().pixelSize(), 18);
         }
-        w.tv_mulu->ensurePolished();
-        QCOMPARE(w.tv_mulu->font().pixelSize(), 19);
+        ui(w).tv_mulu->ensurePolished();
+        QCOMPARE(ui(w).tv_mulu->font().pixelSize(), 19);
     }
 
     void firstScreenIconsAreTheirPicturesDrawnAhead_data()
@@ -206,9 +207,9 @@ private Q_SLOTS:
     void settingsShapeTheMenus()
     {
         Shell shell("GBegin=0\r\nOfficialSite=https://example.org/\r\nShopUrl=https://shop.example.org/\r\n");
-        QCOMPARE(shell.window->TB_Szb->menu(), shell.window->popshengzi);
-        QVERIFY(shell.window->mnu_site->isVisible());
-        QVERIFY(shell.window->mnu_shop->isVisible());
+        QCOMPARE(ui(*shell.window).TB_Szb->menu(), ui(*shell.window).popshengzi);
+        QVERIFY(ui(*shell.window).mnu_site->isVisible());
+        QVERIFY(ui(*shell.window).mnu_shop->isVisible());
         QCOMPARE(shell.window->statusText(0), u"https://example.org/"_s);
     }
 
@@ -237,7 +238,7 @@ private Q_SLOTS:
             QTest::mouseClick(chooser->btnnext, Qt::LeftButton);
         });
         answer.start();
-        QTRY_VERIFY_WITH_TIMEOUT(shell.window->tv_mulu->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(ui(*shell.window).tv_mulu->isVisible(), 20000);
         QVERIFY(chooserSeen);
         QCOMPARE(title, u"年级设置——设置好后，请点击开始学习"_s);
         QCOMPARE(statusLine, u"精心制作，无任何广告，纯净平台！"_s);
@@ -252,24 +253,24 @@ private Q_SLOTS:
         shell.window->show();
         shell.chooseGrade(1);
         Tfrm_Main &w = *shell.window;
-        QVERIFY(w.tv_mulu->isVisible());
-        QCOMPARE(w.tv_mulu->currentIndex().data().toString(), u"a o e"_s);
-        QVERIFY(w.tv_mulu->isExpanded(w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
-        QVERIFY(w.tv_mulu->isExpanded(w.catalogue().index(2, 0, w.catalogue().index(0, 0))));
+        QVERIFY(ui(w).tv_mulu->isVisible());
+        QCOMPARE(ui(w).tv_mulu->currentIndex().data().toString(), u"a o e"_s);
+        QVERIFY(ui(w).tv_mulu->isExpanded(w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
+        QVERIFY(ui(w).tv_mulu->isExpanded(w.catalogue().index(2, 0, w.catalogue().index(0, 0))));
         QCOMPARE(w.state().lessonKey, u"lesson101"_s);
         // The pinyin lesson has no characters: the notice once, then lesson mode.
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, u"晨读乐园说明！"_s);
-        QVERIFY(w.TBlesson->isChecked());
-        QVERIFY(w.pnlrszc->isVisible());
-        QVERIFY(!w.pnl_info->isVisible());
-        QCOMPARE(w.flashbg->variable(u"LessonTitle"_s), u"a o e"_s);
+        QVERIFY(ui(w).TBlesson->isChecked());
+        QVERIFY(ui(w).pnlrszc->isVisible());
+        QVERIFY(!ui(w).pnl_info->isVisible());
+        QCOMPARE(ui(w).flashbg->variable(u"LessonTitle"_s), u"a o e"_s);
         QVERIFY(w.tim_menu.isActive());
         QCOMPARE(w.statusText(2), u"当前课文：一年级上册→【a o e】"_s);
 
         // Book 1 lists its own papers directly, not the twelve book items.
         w.tim_menuTimer();
-        QCOMPARE(captions(w.pop_ceshi->actions()), (QStringList{u"期中测试"_s, u"期末测试"_s}));
+        QCOMPARE(captions(ui(w).pop_ceshi->actions()), (QStringList{u"期中测试"_s, u"期末测试"_s}));
         QCOMPARE(w.state().pageHeight, 1116);
     }
 
@@ -279,20 +280,20 @@ private Q_SLOTS:
         shell.window->show();
         shell.chooseGrade(7);
         Tfrm_Main &w = *shell.window;
-        QCOMPARE(w.TB_Szb->menu(), w.popshengzi);
-        QVERIFY(!w.tb_zxxx->menu());
-        QVERIFY(w.pnl_lessonInfo->isVisible());
-        QVERIFY(w.flashbg->moviePath().endsWith(u"lesson/book7/070101.swf"_s));
+        QCOMPARE(ui(w).TB_Szb->menu(), ui(w).popshengzi);
+        QVERIFY(!ui(w).tb_zxxx->menu());
+        QVERIFY(ui(w).pnl_lessonInfo->isVisible());
+        QVERIFY(ui(w).flashbg->moviePath().endsWith(u"lesson/book7/070101.swf"_s));
         QVERIFY(w.LessonSoundStream->currentSource().endsWith(u"lesson/book7/070101.mp3"_s));
         QVERIFY(w.state().lessonWords.isEmpty());
         w.tim_menuTimer();
-        QCOMPARE(captions(w.pop_ceshi->actions()),
+        QCOMPARE(captions(ui(w).pop_ceshi->actions()),
                  (QStringList{u"四年级上册"_s, u"四年级下册"_s, u"五年级上册"_s, u"五年级下册"_s, u"六年级上册"_s,
                               u"六年级下册"_s}));
-        QAction *book9 = w.pop_ceshi->actions().at(8);
+        QAction *book9 = ui(w).pop_ceshi->actions().at(8);
         QVERIFY(book9->menu());
         QCOMPARE(captions(book9->menu()->actions()), QStringList{u"五上期末"_s});
-        QVERIFY(!w.pop_ceshi->actions().at(7)->menu());
+        QVERIFY(!ui(w).pop_ceshi->actions().at(7)->menu());
 
         QSignalSpy chosen(&w, &Tfrm_Main::paperChosen);
         book9->menu()->actions().first()->trigger();
@@ -325,14 +326,14 @@ private Q_SLOTS:
         shell.chooseGrade(7);
         Tfrm_Main &w = *shell.window;
         w.LessonSoundStream->open(u"/nowhere/other.mp3"_s);
-        w.flashbg->Play();
+        ui(w).flashbg->Play();
         w.flashbgFSCommand(command, args);
         QCOMPARE(w.LessonSoundStream->currentSource().endsWith(u"book7/070101.mp3"_s), loaded);
         if (loaded) {
             QCOMPARE(w.LessonSoundStream->currentOffset(), offset);
             QCOMPARE(w.LessonSoundStream->currentLength(), length);
         }
-        QCOMPARE(w.flashbg->isPlaying(), command == u"read_lx");
+        QCOMPARE(ui(w).flashbg->isPlaying(), command == u"read_lx");
         QVERIFY(shell.dialogs.shown.isEmpty());
     }
 
@@ -352,13 +353,13 @@ private Q_SLOTS:
         QCOMPARE(shell.dialogs.shown[0].caption, u"发音说明！"_s);
         QCOMPARE(shell.dialogs.shown[0].text, u"组词、例句，只在1～3年级有发音！\r\r四年级及以上的词语和句子没有发音。"_s);
 
-        w.flashbg->Play();
+        ui(w).flashbg->Play();
         w.flashbgFSCommand(u"read_lx"_s, u"false"_s);
-        QVERIFY(!w.flashbg->isPlaying());
+        QVERIFY(!ui(w).flashbg->isPlaying());
 
-        w.flashbg->Play();
+        ui(w).flashbg->Play();
         w.flashbgFSCommand(u"lesson_page"_s, QString());
-        QVERIFY(!w.flashbg->isPlaying());
+        QVERIFY(!ui(w).flashbg->isPlaying());
 
         // A character sound name that is a path never reaches the file system.
         w.WordSoundStream->free();
@@ -375,19 +376,19 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
-        QCOMPARE(w.fontSizeItems.size(), 5);
-        QVERIFY(w.fontSizeItems[2]->isChecked());
-        w.fontSizeItems[0]->trigger();
-        QVERIFY(w.fontSizeItems[0]->isChecked());
-        QVERIFY(!w.fontSizeItems[2]->isChecked());
+        QCOMPARE(ui(w).fontSizeItems.size(), 5);
+        QVERIFY(ui(w).fontSizeItems[2]->isChecked());
+        ui(w).fontSizeItems[0]->trigger();
+        QVERIFY(ui(w).fontSizeItems[0]->isChecked());
+        QVERIFY(!ui(w).fontSizeItems[2]->isChecked());
         QCOMPARE(w.state().testLook.headingFontSize, 32);
         QCOMPARE(w.state().testLook.answerFontSize, 31);
         QVERIFY(shell.dialogs.shown.isEmpty());
 
         // While the per-lesson test is pressed, the child is asked first.
-        w.tbtest->setChecked(true);
+        ui(w).tbtest->setChecked(true);
         shell.dialogs.answers = {Dialogs::Answer::Cancel};
-        w.fontSizeItems[4]->trigger();
+        ui(w).fontSizeItems[4]->trigger();
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, u"是否立即应用所选的试卷字体？"_s);
         QVERIFY(shell.dialogs.shown[0].isQuestion);
@@ -401,15 +402,15 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.tv_mulu->setContextMenuPolicy(Qt::CustomContextMenu);
-        QSignalSpy menus(w.tv_mulu, &QWidget::customContextMenuRequested);
-        const QModelIndex before = w.tv_mulu->currentIndex();
-        const QRect lesson = w.tv_mulu->visualRect(w.catalogue().index(0, 0, w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
-        QTest::mouseClick(w.tv_mulu->viewport(), Qt::RightButton, {}, lesson.center());
+        ui(w).tv_mulu->setContextMenuPolicy(Qt::CustomContextMenu);
+        QSignalSpy menus(ui(w).tv_mulu, &QWidget::customContextMenuRequested);
+        const QModelIndex before = ui(w).tv_mulu->currentIndex();
+        const QRect lesson = ui(w).tv_mulu->visualRect(w.catalogue().index(0, 0, w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
+        QTest::mouseClick(ui(w).tv_mulu->viewport(), Qt::RightButton, {}, lesson.center());
         QCOMPARE(menus.size(), 0);
-        QCOMPARE(w.tv_mulu->currentIndex(), before);
+        QCOMPARE(ui(w).tv_mulu->currentIndex(), before);
         // A left click still works.
-        QTest::mouseClick(w.tv_mulu->viewport(), Qt::LeftButton, {}, lesson.center());
+        QTest::mouseClick(ui(w).tv_mulu->viewport(), Qt::LeftButton, {}, lesson.center());
         QCOMPARE(w.state().lessonKey, u"lesson201"_s);
     }
 
@@ -419,16 +420,16 @@ private Q_SLOTS:
         shell.chooseGrade(1);
         Tfrm_Main &w = *shell.window;
         w.show();
-        w.FlashPlay_Main->show();
-        w.FlashPlay_Main->setGeometry(10, 10, 100, 100);
-        w.FlashPlay_Main->PutMovie(shell.dir.path() + u"/Data/systxt/lose.txt"_s);
-        w.FlashPlay_Main->Stop();
+        ui(w).FlashPlay_Main->show();
+        ui(w).FlashPlay_Main->setGeometry(10, 10, 100, 100);
+        ui(w).FlashPlay_Main->PutMovie(shell.dir.path() + u"/Data/systxt/lose.txt"_s);
+        ui(w).FlashPlay_Main->Stop();
         w.state().currentCharSound = u"dì"_s;
         w.WordSoundStream->free();
-        QTest::mouseClick(w.FlashPlay_Main, Qt::LeftButton);
+        QTest::mouseClick(ui(w).FlashPlay_Main, Qt::LeftButton);
         QVERIFY(w.WordSoundStream->currentSource().endsWith(u"sound/dì.mp3"_s));
-        QVERIFY(w.FlashPlay_Main->isPlaying());
-        QCOMPARE(w.FlashPlay_Main->currentFrame(), 0);
+        QVERIFY(ui(w).FlashPlay_Main->isPlaying());
+        QCOMPARE(ui(w).FlashPlay_Main->currentFrame(), 0);
     }
 
     void closing()
@@ -436,16 +437,16 @@ private Q_SLOTS:
         Shell shell;
         Tfrm_Main &w = *shell.window;
         w.show();
-        auto *paper = new QWidget(w.pnl_shijuan);
+        auto *paper = new QWidget(ui(w).pnl_shijuan);
         paper->show();
-        w.pnl_shijuan->show();
+        ui(w).pnl_shijuan->show();
         QVERIFY(!w.close()); // the frame's close only closes the paper
         QVERIFY(w.isVisible());
-        QVERIFY(!w.pnl_shijuan->isVisible());
+        QVERIFY(!ui(w).pnl_shijuan->isVisible());
         QVERIFY(!paper->isVisible());
 
-        w.pnl_shijuan->show();
-        QTest::mouseClick(w.ToolButton1, Qt::LeftButton);
+        ui(w).pnl_shijuan->show();
+        QTest::mouseClick(ui(w).ToolButton1, Qt::LeftButton);
         QVERIFY(w.ExitRequested);
         QVERIFY(!w.isVisible());
     }
@@ -555,7 +556,7 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
-        for (QMenu *menu : {w.popset, w.pop_ceshi, w.popzclx, w.pmzhuanxiang, w.popshengzi, w.mnu_fontsize}) {
+        for (QMenu *menu : {ui(w).popset, ui(w).pop_ceshi, ui(w).popzclx, ui(w).pmzhuanxiang, ui(w).popshengzi, ui(w).mnu_fontsize}) {
             menu->ensurePolished();
             QCOMPARE(menu->font().pixelSize(), 18);
         }
@@ -568,14 +569,14 @@ private Q_SLOTS:
         w.show();
         shell.chooseGrade(1);
         const QModelIndex book = w.catalogue().index(0, 0);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book)));
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w.tb_zcsj);
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book)));
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ui(w).tb_zcsj);
         QVERIFY(button && button->actionInterface());
         QCOMPARE(button->text(QAccessible::Name), u"字词速记"_s);
         QVERIFY(!button->state().checked);
         button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(w.tb_zcsj->isChecked());
-        QVERIFY(w.pnlmain->isVisible());
+        QVERIFY(ui(w).tb_zcsj->isChecked());
+        QVERIFY(ui(w).pnlmain->isVisible());
         QVERIFY(button->state().checked);
     }
 
@@ -585,10 +586,10 @@ private Q_SLOTS:
         QCOMPARE(BackgroundMovieRect(QSize(800, 600), 90), QRect(0, -17, 800, 527));
         Shell shell;
         shell.window->show();
-        const QSize panel = shell.window->pnl_rszc->size();
-        QCOMPARE(shell.window->flashbg->geometry(), QRect(0, -17, panel.width(), panel.height() + 17));
+        const QSize panel = ui(*shell.window).pnl_rszc->size();
+        QCOMPARE(ui(*shell.window).flashbg->geometry(), QRect(0, -17, panel.width(), panel.height() + 17));
         shell.window->resize(900, 700);
-        QTRY_COMPARE(shell.window->flashbg->width(), shell.window->pnl_rszc->width());
+        QTRY_COMPARE(ui(*shell.window).flashbg->width(), ui(*shell.window).pnl_rszc->width());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "app/Tfrm_Main.h"
 #include "words/ui/QuickMemorisation.h"
 #include "words/ui/Tfrm_shengzi.h"
@@ -49,7 +50,7 @@ QModelIndex lessonNode(Tfrm_Main &w, int unit, int lesson = -1)
 
 void select(Tfrm_Main &w, const QModelIndex &index)
 {
-    w.tv_mulu->setCurrentIndex(index);
+    ui(w).tv_mulu->setCurrentIndex(index);
 }
 
 // Shows the window, chooses the first grade and selects a lesson of book 1.
@@ -176,23 +177,23 @@ private Q_SLOTS:
         QToolButton *button = nullptr;
         QWidget *layer = nullptr;
         if (entry == u"zcxx") {
-            button = w.tb_zcxx;
-            layer = w.pnlrszc;
+            button = ui(w).tb_zcxx;
+            layer = ui(w).pnlrszc;
             w.tb_zcxxClick();
         } else if (entry == u"zcsj") {
-            button = w.tb_zcsj;
-            layer = w.pnlmain;
+            button = ui(w).tb_zcsj;
+            layer = ui(w).pnlmain;
             w.tb_zcsjClick();
         } else if (entry == u"drill") {
-            button = w.TB_zclx;
-            layer = w.pnl_kyrz;
-            w.N18Click(w.drillItems[1]);
+            button = ui(w).TB_zclx;
+            layer = ui(w).pnl_kyrz;
+            w.N18Click(ui(w).drillItems[1]);
         } else if (entry == u"wnnx") {
-            button = w.TB_listenAndWrite;
-            layer = w.pnl_wnnx;
+            button = ui(w).TB_listenAndWrite;
+            layer = ui(w).pnl_wnnx;
             w.TB_listenAndWriteClick();
         } else {
-            button = w.tbtest;
+            button = ui(w).tbtest;
             w.tbtestClick();
         }
         if (caption.isEmpty()) {
@@ -208,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(!button->isChecked());
         QCOMPARE(tests.size() + topics.size(), 0);
         if (text.startsWith(u"您当前选择的课文"))
-            QVERIFY(w.pnl_info->isVisible());
+            QVERIFY(ui(w).pnl_info->isVisible());
     }
 
     void aRefusedClickLeavesTheButtonsAsTheyWere()
@@ -219,32 +220,32 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         shell.chooseGrade(1);
         select(w, lessonNode(w, 0, 0)); // a pinyin lesson: dictation refuses at once
-        QVERIFY(w.TBlesson->isChecked());
+        QVERIFY(ui(w).TBlesson->isChecked());
         shell.dialogs.shown.clear();
-        QTest::mouseClick(w.TB_listenAndWrite, Qt::LeftButton);
+        QTest::mouseClick(ui(w).TB_listenAndWrite, Qt::LeftButton);
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, u"晨读乐园练习说明！"_s);
-        QVERIFY(!w.TB_listenAndWrite->isChecked());
-        QVERIFY(w.TBlesson->isChecked());
+        QVERIFY(!ui(w).TB_listenAndWrite->isChecked());
+        QVERIFY(ui(w).TBlesson->isChecked());
 
         select(w, lessonNode(w, 1)); // a unit: word learning refuses
-        QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
+        QTest::mouseClick(ui(w).tb_zcxx, Qt::LeftButton);
         QCOMPARE(shell.dialogs.shown.size(), 2);
-        QVERIFY(!w.tb_zcxx->isChecked());
-        QVERIFY(w.TBlesson->isChecked());
+        QVERIFY(!ui(w).tb_zcxx->isChecked());
+        QVERIFY(ui(w).TBlesson->isChecked());
 
         // An accepted click presses its button and releases the other of its group.
         select(w, lessonNode(w, 1, 0));
-        QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
-        QVERIFY(w.tb_zcxx->isChecked());
-        QVERIFY(!w.TBlesson->isChecked());
+        QTest::mouseClick(ui(w).tb_zcxx, Qt::LeftButton);
+        QVERIFY(ui(w).tb_zcxx->isChecked());
+        QVERIFY(!ui(w).TBlesson->isChecked());
 
         // A refused drill from the menu leaves the items unticked.
         select(w, lessonNode(w, 1, 1));
-        w.popzclx->actions().at(2)->trigger();
-        QVERIFY(!w.drillItems[2]->isChecked());
-        QVERIFY(!w.TB_zclx->isChecked());
-        QVERIFY(w.tb_zcxx->isChecked());
+        ui(w).popzclx->actions().at(2)->trigger();
+        QVERIFY(!ui(w).drillItems[2]->isChecked());
+        QVERIFY(!ui(w).TB_zclx->isChecked());
+        QVERIFY(ui(w).tb_zcxx->isChecked());
     }
 
     void noCharactersNoticeShownOnce()
@@ -253,12 +254,12 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         openFirstGrade(shell, 1, 0);
         w.tb_zcxxClick();
-        QVERIFY(w.tb_zcxx->isChecked());
+        QVERIFY(ui(w).tb_zcxx->isChecked());
         shell.dialogs.shown.clear();
         select(w, lessonNode(w, 2, 1)); // no characters
         QCOMPARE(shell.dialogs.shown.size(), 1);
-        QVERIFY(w.pnl_info->isVisible());
-        QVERIFY(!w.pnlrszc->isVisible());
+        QVERIFY(ui(w).pnl_info->isVisible());
+        QVERIFY(!ui(w).pnlrszc->isVisible());
         select(w, lessonNode(w, 0, 0)); // another one, while the notice shows
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(w.state().lessonKey, u"lesson101"_s);
@@ -292,26 +293,26 @@ private Q_SLOTS:
         Shell shell;
         Tfrm_Main &w = *shell.window;
         openFirstGrade(shell, 1, 0);
-        StandInTest test(w.pnl_rszc);
+        StandInTest test(ui(w).pnl_rszc);
         w.setLessonTestWindows(&test, nullptr);
         w.tbtestClick();
         test.show();
-        QVERIFY(w.tbtest->isChecked());
+        QVERIFY(ui(w).tbtest->isChecked());
         shell.dialogs.shown.clear();
         shell.dialogs.answers = {ok ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
 
         QToolButton *button = nullptr;
         if (entry == u"zcsj") {
-            button = w.tb_zcsj;
+            button = ui(w).tb_zcsj;
             w.tb_zcsjClick();
         } else if (entry == u"drill") {
-            button = w.TB_zclx;
-            w.N18Click(w.drillItems[3]);
+            button = ui(w).TB_zclx;
+            w.N18Click(ui(w).drillItems[3]);
         } else if (entry == u"wnnx") {
-            button = w.TB_listenAndWrite;
+            button = ui(w).TB_listenAndWrite;
             w.TB_listenAndWriteClick();
         } else {
-            button = w.tb_zcxx;
+            button = ui(w).tb_zcxx;
             w.tb_zcxxClick();
         }
         QCOMPARE(shell.dialogs.shown.size(), 1);
@@ -319,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(shell.dialogs.shown[0].caption, caption);
         QCOMPARE(shell.dialogs.shown[0].text, text);
         QCOMPARE(test.isVisible(), !ok);
-        QCOMPARE(w.tbtest->isChecked(), !ok);
+        QCOMPARE(ui(w).tbtest->isChecked(), !ok);
         QCOMPARE(button->isChecked(), ok);
     }
 
@@ -328,7 +329,7 @@ private Q_SLOTS:
         Shell shell;
         Tfrm_Main &w = *shell.window;
         openFirstGrade(shell, 1, 0);
-        StandInTest test(w.pnl_rszc);
+        StandInTest test(ui(w).pnl_rszc);
         w.setLessonTestWindows(&test, nullptr);
         QSignalSpy entered(&w, &Tfrm_Main::lessonTestRequested);
         w.tbtestClick();
@@ -338,8 +339,8 @@ private Q_SLOTS:
         w.TBlessonClick();
         QVERIFY(shell.dialogs.shown.isEmpty());
         QVERIFY(!test.isVisible());
-        QVERIFY(w.TBlesson->isChecked());
-        QVERIFY(!w.tbtest->isChecked());
+        QVERIFY(ui(w).TBlesson->isChecked());
+        QVERIFY(!ui(w).tbtest->isChecked());
     }
 
     void newCharacterEntriesPauseMemorisation()
@@ -356,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(entered.last()[0].toInt(), 1);
         QVERIFY(w.newCharacterTable() && w.newCharacterTable()->isVisible());
         QCOMPARE(w.newCharacterTable()->TableBook, u"1"_s);
-        w.MenuItem12Click(w.popshengzi->actions().at(9));
+        w.MenuItem12Click(ui(w).popshengzi->actions().at(9));
         QCOMPARE(memorisation.Timer11Tag, 0);
         QCOMPARE(entered.last()[0].toInt(), 10);
         QCOMPARE(w.newCharacterTable()->TableBook, u"10"_s);
@@ -381,8 +382,8 @@ private Q_SLOTS:
         QSignalSpy entered(&w, &Tfrm_Main::topicsRequested);
         w.tb_zxxxClick();
         QCOMPARE(entered.size(), 1);
-        QVERIFY(!w.TBlesson->isChecked());
-        QVERIFY(!w.pnlrszc->isVisible());
+        QVERIFY(!ui(w).TBlesson->isChecked());
+        QVERIFY(!ui(w).pnlrszc->isVisible());
 
         // With another catalogue the button only opens its menu.
         Shell first;
@@ -401,7 +402,7 @@ private Q_SLOTS:
         w.show();
         shell.chooseGrade(1);
         QSignalSpy requested(&w, &Tfrm_Main::pinyinAnimationRequested);
-        w.MenuItem34->trigger();
+        ui(w).MenuItem34->trigger();
         QCOMPARE(requested.size(), 1);
         QPointer<Tfrmpinyin> pinyin = qobject_cast<Tfrmpinyin *>(w.fullWindowStudy());
         QVERIFY(pinyin);
@@ -422,7 +423,7 @@ private Q_SLOTS:
         QVERIFY(!w.fullWindowStudy());
 
         // Each opening is a new window on the first element.
-        w.MenuItem34->trigger();
+        ui(w).MenuItem34->trigger();
         pinyin = qobject_cast<Tfrmpinyin *>(w.fullWindowStudy());
         QVERIFY(pinyin);
         QCOMPARE(pinyin->lbList->currentRow(), 0);
@@ -444,13 +445,13 @@ private Q_SLOTS:
         QCOMPARE(w.lessonInfoWindow()->lbltitle->text(), u"　　　《天地人》课文要点"_s);
 
         answerNextModal(QString(), &title, &text);
-        w.N26Click(w.unitItems[2]);
+        w.N26Click(ui(w).unitItems[2]);
         QCOMPARE(text, u"第三单元：课文朗读。"_s);
         QCOMPARE(w.unitInfoWindow()->lbltitle->text(), u"　　　第三单元基础知识点归纳"_s);
 
         // No element of that name: empty text, no message.
         answerNextModal(QString(), &title, &text);
-        w.N26Click(w.unitItems[4]);
+        w.N26Click(ui(w).unitItems[4]);
         QCOMPARE(text, QString());
         QVERIFY(shell.dialogs.shown.isEmpty());
 

@@ -6,6 +6,7 @@
 // their prints as PDF.
 // Not a test: scripts/screens builds and runs it.
 
+#include "MainWindowProbe.h"
 #include "app/Fonts.h"
 #include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
@@ -174,7 +175,7 @@ void sampleWindows(const QString &folder)
     for (int unit = 0; unit < w.catalogue().rowCount(book) && w.state().lessonChars.isEmpty(); ++unit) {
         const QModelIndex unitIndex = w.catalogue().index(unit, 0, book);
         for (int lesson = 0; lesson < w.catalogue().rowCount(unitIndex); ++lesson) {
-            w.tv_mulu->setCurrentIndex(w.catalogue().index(lesson, 0, unitIndex));
+            ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(lesson, 0, unitIndex));
             if (!w.state().lessonChars.isEmpty())
                 break;
         }
@@ -189,7 +190,7 @@ void sampleWindows(const QString &folder)
         save(w.grab(), folder + u"/memorisation.png"_s);
     }
 
-    w.MenuItem12Click(w.popshengzi->actions().at(0));
+    w.MenuItem12Click(ui(w).popshengzi->actions().at(0));
     if (Tfrm_shengzi *table = w.newCharacterTable()) {
         save(table->grab(), folder + u"/shengzi-book1.png"_s);
         table->resize(900, 560);
@@ -213,7 +214,7 @@ void topicWindows(const QString &folder)
     SampleMain sample;
     Tfrm_Main &w = sample.window;
     w.N23Click();
-    auto *chooser = w.pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
+    auto *chooser = ui(w).pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
     if (!chooser) {
         QTextStream(stderr) << "the topic chooser did not open\n";
         ++failures;

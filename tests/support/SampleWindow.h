@@ -2,6 +2,7 @@
 // The main window on the built sample content, at 一年级上册 → 识字(一) → 天地人,
 // for the tests that draw what a child sees into <build>/screenshots/.
 
+#include "MainWindowProbe.h"
 #include "app/Fonts.h"
 #include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
@@ -73,7 +74,7 @@ struct SampleWindow
             return false;
         window->gradeChosen(bookNumber);
         const QModelIndex book = window->catalogue().index(0, 0);
-        window->tv_mulu->setCurrentIndex(window->catalogue().index(0, 0, window->catalogue().index(0, 0, book)));
+        ui(*window).tv_mulu->setCurrentIndex(window->catalogue().index(0, 0, window->catalogue().index(0, 0, book)));
         return window->state().lessonChars.size() >= 4;
     }
 };

@@ -1,6 +1,7 @@
 // The catalogue as the main window loads it after the grade is chosen: a
 // missing, unreadable or impossibly deep catalogue file gives the one message
 // naming the file, and the window stays usable with an empty tree.
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(w.catalogue().rowCount(), 0);
         QVERIFY(w.state().lessonKey.isEmpty());
         // The start goes on into lesson mode, with nothing to choose.
-        QVERIFY(w.TBlesson->isChecked());
+        QVERIFY(ui(w).TBlesson->isChecked());
         QVERIFY(w.tim_menu.isActive());
     }
 };

@@ -6,6 +6,7 @@
 // question without its options a row, the load error, and the print copy at
 // two font sizes to PDF with its preview.
 
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 #include "SampleWindow.h"
 #include "ServicesRig.h"
@@ -314,23 +315,23 @@ private Q_SLOTS:
         w.show();
         shell.chooseGrade(3);
         const QModelIndex book = w.catalogue().index(0, 0);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book)));
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book)));
         w.tbtestClick();
-        auto *test = w.pnl_rszc->findChild<TFrm_Chinese_LessonTest_Preview *>();
+        auto *test = ui(w).pnl_rszc->findChild<TFrm_Chinese_LessonTest_Preview *>();
         QVERIFY(test && test->isVisible());
         QCOMPARE(test->lblbiaoti->text(), u"【秋天到】测验"_s);
         QVERIFY(test->ScrollBox1);
         QCOMPARE(test->ScrollBox1->style().pictureFolder, u"Data\\rj\\TestPicture\\book3"_s);
         // Lesson c2s1's own question, a free answer only.
         QCOMPARE(test->AnswerKeyMemo->toPlainText(), u"第1题：略"_s);
-        QVERIFY(!w.pnl_rszc->findChild<Tfrm_mkcy *>());
+        QVERIFY(!ui(w).pnl_rszc->findChild<Tfrm_mkcy *>());
 
         // Book 1 opens Tfrm_mkcy in its place.
         w.TBlessonClick();
         shell.chooseGrade(1);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, w.catalogue().index(0, 0))));
         w.tbtestClick();
-        auto *mkcy = w.pnl_rszc->findChild<Tfrm_mkcy *>();
+        auto *mkcy = ui(w).pnl_rszc->findChild<Tfrm_mkcy *>();
         QVERIFY(mkcy && mkcy->isVisible());
         QVERIFY(!test->isVisible());
     }

@@ -4,6 +4,7 @@
 // the background colour, heading sounds, the wheel, printing to PDF, and the
 // leave-test question of the main window with a running test.
 
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 #include "SampleWindow.h"
 #include "TestWindowRig.h"
@@ -370,15 +371,15 @@ private Q_SLOTS:
         w.show();
         shell.chooseGrade(1);
         const QModelIndex book = w.catalogue().index(0, 0);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book))); // 天地人
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(1, 0, book))); // 天地人
         w.tbtestClick();
-        QPointer<Tfrm_mkcy> test = w.pnl_rszc->findChild<Tfrm_mkcy *>();
+        QPointer<Tfrm_mkcy> test = ui(w).pnl_rszc->findChild<Tfrm_mkcy *>();
         QVERIFY(test);
         QVERIFY(test->isVisible());
         QCOMPARE(test->lblbiaoti->text(), u"【天地人】测验"_s);
         QCOMPARE(test->AnswerKeyMemo->toPlainText(), u"第1题：天地"_s);
-        QVERIFY(w.pnltime->isVisible());
-        QCOMPARE(w.pnltime->text(), u"计时开始"_s);
+        QVERIFY(ui(w).pnltime->isVisible());
+        QCOMPARE(ui(w).pnltime->text(), u"计时开始"_s);
 
         shell.dialogs.shown.clear();
         shell.dialogs.answers = {Dialogs::Answer::Cancel};
@@ -386,19 +387,19 @@ private Q_SLOTS:
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, u"确定要进入字词学习吗？"_s);
         QVERIFY(test->isVisible());
-        QVERIFY(w.tbtest->isChecked());
+        QVERIFY(ui(w).tbtest->isChecked());
 
         shell.dialogs.answers = {Dialogs::Answer::Ok};
         w.tb_zcxxClick();
         QVERIFY(!test->isVisible());
         QVERIFY(!test->Timer1.isActive());
-        QVERIFY(!w.pnltime->isVisible());
-        QCOMPARE(w.pnltime->text(), u"计时开始"_s);
+        QVERIFY(!ui(w).pnltime->isVisible());
+        QCOMPARE(ui(w).pnltime->text(), u"计时开始"_s);
 
         // A new opening replaces the window; after hand-in nothing is asked.
         w.tbtestClick();
         QTRY_VERIFY(test.isNull());
-        test = w.pnl_rszc->findChild<Tfrm_mkcy *>();
+        test = ui(w).pnl_rszc->findChild<Tfrm_mkcy *>();
         QVERIFY(test && test->isVisible());
         test->btn_jiaojuanClick();
         shell.dialogs.shown.clear();
@@ -415,12 +416,12 @@ private Q_SLOTS:
         QVERIFY(sample.open());
         Tfrm_Main &w = *sample.window;
         const QModelIndex book = w.catalogue().index(0, 0);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(2, 0, w.catalogue().index(7, 0, book))); // 复习
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(2, 0, w.catalogue().index(7, 0, book))); // 复习
         QCOMPARE(w.state().lessonTitle, u"复习"_s);
         // The catalogue has come in beside the content panel: let the frame settle.
         QCoreApplication::sendPostedEvents();
         w.tbtestClick();
-        Tfrm_mkcy *test = w.pnl_rszc->findChild<Tfrm_mkcy *>();
+        Tfrm_mkcy *test = ui(w).pnl_rszc->findChild<Tfrm_mkcy *>();
         QVERIFY(test && test->isVisible());
         test->TimeCount = 74;
         test->Timer1Timer();

@@ -5,6 +5,7 @@
 // points, the frame, the missing paper, printing, and the paper opened and
 // closed from the main window's menu.
 
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 #include "SampleWindow.h"
 #include "TestWindowRig.h"
@@ -312,25 +313,25 @@ private Q_SLOTS:
         w.show();
         shell.chooseGrade(7);
         w.tim_menuTimer();
-        QAction *book9 = w.pop_ceshi->actions().at(8);
+        QAction *book9 = ui(w).pop_ceshi->actions().at(8);
         QVERIFY(book9->menu());
         book9->menu()->actions().first()->trigger();
-        Tfrm_shijuan *paper = w.pnl_shijuan->findChild<Tfrm_shijuan *>();
+        Tfrm_shijuan *paper = ui(w).pnl_shijuan->findChild<Tfrm_shijuan *>();
         QVERIFY(paper && paper->isVisible());
         QPointer<Tfrm_shijuan> watched = paper;
         QCOMPARE(paper->paperFolder(), u"book9"_s);
         QCOMPARE(paper->lblbiaoti->text(), u"五年级上册————五上期末"_s);
         QCOMPARE(paper->lbl_time->text(), u"计时开始"_s);
-        QVERIFY(w.pnl_shijuan->isVisible());
-        QCOMPARE(w.pnl_shijuan->geometry(), w.rect());
-        QCOMPARE(paper->geometry(), w.pnl_shijuan->rect());
+        QVERIFY(ui(w).pnl_shijuan->isVisible());
+        QCOMPARE(ui(w).pnl_shijuan->geometry(), w.rect());
+        QCOMPARE(paper->geometry(), ui(w).pnl_shijuan->rect());
         QVERIFY(!w.statusBar()->isVisible());
-        QVERIFY(!w.pnltime->isVisible());
+        QVERIFY(!ui(w).pnltime->isVisible());
         QVERIFY(shell.dialogs.shown.isEmpty());
 
         QTest::mouseClick(paper->btn_exit, Qt::LeftButton);
         QTRY_VERIFY(watched.isNull());
-        QVERIFY(!w.pnl_shijuan->isVisible());
+        QVERIFY(!ui(w).pnl_shijuan->isVisible());
         QVERIFY(w.statusBar()->isVisible());
 
         // The file went away after the menu was built.
@@ -338,7 +339,7 @@ private Q_SLOTS:
         book9->menu()->actions().first()->trigger();
         QCOMPARE(shell.dialogs.shown.size(), 1);
         QCOMPARE(shell.dialogs.shown[0].caption, u"测试文件丢失或损坏"_s);
-        QTRY_VERIFY(!w.pnl_shijuan->isVisible());
+        QTRY_VERIFY(!ui(w).pnl_shijuan->isVisible());
         QVERIFY(w.statusBar()->isVisible());
         QVERIFY(!w.paperWindow());
     }
@@ -352,7 +353,7 @@ private Q_SLOTS:
         Tfrm_Main &w = *sample.window;
         w.tim_menuTimer();
         QAction *paperItem = nullptr;
-        for (QAction *item : w.pop_ceshi->actions()) {
+        for (QAction *item : ui(w).pop_ceshi->actions()) {
             if (item->text() == u"期末测试")
                 paperItem = item;
         }

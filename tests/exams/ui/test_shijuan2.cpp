@@ -7,6 +7,7 @@
 // pixels at hand-in; its red clock; and closing it from the main window
 // brings back the per-lesson test's clock when that test's button is down.
 
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 #include "TestWindowRig.h"
 
@@ -253,31 +254,31 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.show();
         shell.chooseGrade(1);
-        w.tbtest->setChecked(true);
-        w.pnltime->setText(u"用时：00分09秒"_s);
+        ui(w).tbtest->setChecked(true);
+        ui(w).pnltime->setText(u"用时：00分09秒"_s);
         Q_EMIT w.paperChosen(3, u"期末测试"_s);
         auto *paper = qobject_cast<Tfrm_shijuan2 *>(w.paperWindow());
         QVERIFY(paper && paper->isVisible());
         QCOMPARE(paper->paperFolder(), u"book3"_s);
         QVERIFY(!w.statusBar()->isVisible());
-        QVERIFY(!w.pnltime->isVisible());
+        QVERIFY(!ui(w).pnltime->isVisible());
         QPointer<Tfrm_shijuan2> watched = paper;
         QTest::mouseClick(paper->btn_exit, Qt::LeftButton);
         QTRY_VERIFY(watched.isNull());
         QVERIFY(w.statusBar()->isVisible());
-        QVERIFY(w.pnltime->isVisible());
-        QCOMPARE(w.pnltime->text(), u"用时：00分09秒"_s);
+        QVERIFY(ui(w).pnltime->isVisible());
+        QCOMPARE(ui(w).pnltime->text(), u"用时：00分09秒"_s);
 
         // Without it the clock stays away.
-        w.TBlesson->setChecked(true);
-        QVERIFY(!w.tbtest->isChecked());
-        w.pnltime->hide();
+        ui(w).TBlesson->setChecked(true);
+        QVERIFY(!ui(w).tbtest->isChecked());
+        ui(w).pnltime->hide();
         Q_EMIT w.paperChosen(3, u"期末测试"_s);
         watched = qobject_cast<Tfrm_shijuan2 *>(w.paperWindow());
         QVERIFY(watched);
         watched->close();
         QTRY_VERIFY(watched.isNull());
-        QVERIFY(!w.pnltime->isVisible());
+        QVERIFY(!ui(w).pnltime->isVisible());
     }
 };
 

@@ -3,6 +3,7 @@
 // synonyms), the book menu, the exercise opened and returned from, the clocks
 // in the time panel and the game's time limit; the main window's special-study
 // entries open it in the content panel.
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 #include "ServicesRig.h"
 #include "TestHelpers.h"
@@ -302,16 +303,16 @@ private Q_SLOTS:
         w.show();
         shell.chooseGrade(1);
         w.N23Click();
-        auto *chooser = w.pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
+        auto *chooser = ui(w).pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
         QVERIFY(chooser);
         QVERIFY(chooser->isVisible());
-        QCOMPARE(chooser->geometry(), w.pnl_rszc->rect());
+        QCOMPARE(chooser->geometry(), ui(w).pnl_rszc->rect());
         QCOMPARE(chooser->topic().TopicBook, 1);
         QPointer<Tfrm_zhuanti_choice> first = chooser;
         // Opening it again makes a new one; another mode closes it.
         w.N23Click();
         QTRY_VERIFY(!first);
-        QPointer<Tfrm_zhuanti_choice> second = w.pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
+        QPointer<Tfrm_zhuanti_choice> second = ui(w).pnl_rszc->findChild<Tfrm_zhuanti_choice *>();
         QVERIFY(second);
         second->img2_2Click(u"近义词"_s);
         QPointer<Tfrm_jinfanci_study> study = second->study();
@@ -319,7 +320,7 @@ private Q_SLOTS:
         w.TBlessonClick();
         QTRY_VERIFY(!second);
         QVERIFY(!study);
-        QVERIFY(!w.pnltime->isVisible());
+        QVERIFY(!ui(w).pnltime->isVisible());
     }
 };
 

@@ -4,6 +4,7 @@
 // (1 character), "秋天" (45 characters) and "小小的船" (2 characters, none
 // required, no words); book 7 lesson "观潮" (2 characters).
 
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 
 #include "media/SoundChannel.h"
@@ -88,8 +89,8 @@ struct DictationShell : Shell
     // Chooses the lesson and presses " 我念你写 ".
     void enter(Lesson which)
     {
-        window->tv_mulu->setCurrentIndex(lesson(which));
-        window->TB_listenAndWrite->setChecked(true);
+        ui(*window).tv_mulu->setCurrentIndex(lesson(which));
+        ui(*window).TB_listenAndWrite->setChecked(true);
         window->TB_listenAndWriteClick();
     }
 

@@ -3,6 +3,7 @@
 // directory: book 1, lesson 天地人 (天 tiān, 地 dì, 人 rén), with the timers
 // of the main window driven by hand.
 
+#include "MainWindowProbe.h"
 #include "ShellFixture.h"
 
 #include "media/SoundChannel.h"
@@ -29,7 +30,7 @@ struct MemoShell : Shell
     void selectLesson(int unit, int lesson)
     {
         const QModelIndex book = window->catalogue().index(0, 0);
-        window->tv_mulu->setCurrentIndex(
+        ui(*window).tv_mulu->setCurrentIndex(
             window->catalogue().index(lesson, 0, window->catalogue().index(unit, 0, book)));
     }
 

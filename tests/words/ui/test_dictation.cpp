@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "DictationFixture.h"
 
 #include <QComboBox>
@@ -69,14 +70,14 @@ private Q_SLOTS:
         Dictation &d = shell.d();
         if (book == 7) {
             const QModelIndex first = w.catalogue().index(0, 0, w.catalogue().index(0, 0, w.catalogue().index(0, 0)));
-            w.tv_mulu->setCurrentIndex(first);
+            ui(w).tv_mulu->setCurrentIndex(first);
             w.TB_listenAndWriteClick();
         } else {
             shell.enter(DictationShell::TianDiRen);
         }
         QVERIFY(shell.dialogs.shown.isEmpty());
-        QVERIFY(w.pnl_wnnx->isVisible());
-        QVERIFY(!w.pnlrszc->isVisible());
+        QVERIFY(ui(w).pnl_wnnx->isVisible());
+        QVERIFY(!ui(w).pnlrszc->isVisible());
         QVERIFY(!d.pnl_wnnx_main->isVisible());
         QCOMPARE(d.lbl_wnnx_ready->text(), u"小朋友，请准备好纸和笔！\n  \n  "_s);
         QCOMPARE(d.btn_wnnx1->text(), u"听写本课所有生字【含认读字】"_s);
@@ -94,9 +95,9 @@ private Q_SLOTS:
         for (const QSize size : {QSize(1200, 800), QSize(900, 640)}) {
             w.resize(size);
             QApplication::processEvents();
-            const int lw = w.pnl_wnnx->width();
-            const int lh = w.pnl_wnnx->height();
-            QCOMPARE(w.pnl_wnnx->size(), w.pnl_rszc->size());
+            const int lw = ui(w).pnl_wnnx->width();
+            const int lh = ui(w).pnl_wnnx->height();
+            QCOMPARE(ui(w).pnl_wnnx->size(), ui(w).pnl_rszc->size());
             QCOMPARE(d.btn_wnnx1->geometry(), QRect(lw / 2 - 449 / 2, lh / 2 - 48 / 2 + 40, 449, 48));
             QCOMPARE(d.btn_wnnx2->geometry(), d.btn_wnnx1->geometry().translated(0, 88));
             QCOMPARE(d.btn_wnnx3->geometry(), d.btn_wnnx1->geometry().translated(0, 176));
@@ -117,8 +118,8 @@ private Q_SLOTS:
         for (const QSize size : {QSize(1200, 800), QSize(760, 560)}) {
             w.resize(size);
             QApplication::processEvents();
-            const int lw = w.pnl_wnnx->width();
-            const int lh = w.pnl_wnnx->height();
+            const int lw = ui(w).pnl_wnnx->width();
+            const int lh = ui(w).pnl_wnnx->height();
             QVERIFY(d.pnl_wnnx_main->isVisible());
             QCOMPARE(d.pnl_wnnx_main->geometry(), QRect(0, 0, lw, lh));
             QCOMPARE(shell.d().flash_laba->parentWidget(), d.pnl_wnnx_main);
@@ -198,7 +199,7 @@ private Q_SLOTS:
 
         // Back on the start screen, nothing left running.
         QVERIFY(!d.pnl_wnnx_main->isVisible());
-        QVERIFY(w.pnl_wnnx->isVisible());
+        QVERIFY(ui(w).pnl_wnnx->isVisible());
         QVERIFY(d.btn_wnnx1->isVisible());
         QVERIFY(!shell.d().tim_tx.isActive());
         QCOMPARE(w.state().drillIndex, 0);
@@ -320,7 +321,7 @@ private Q_SLOTS:
         QTest::mouseClick(d.btn_wnnx2, Qt::LeftButton);
         QVERIFY(shell.d().Timer4.isActive());
         // Another mode: the reading stops, the pending second reading stays silent.
-        w.TBlesson->setChecked(true);
+        ui(w).TBlesson->setChecked(true);
         w.TBlessonClick();
         QVERIFY(!shell.d().tim_tx.isActive());
         shell.markSound();
@@ -365,20 +366,20 @@ private Q_SLOTS:
         DictationShell shell;
         Tfrm_Main &w = shell.w();
         Dictation &d = shell.d();
-        w.tv_mulu->setCurrentIndex(shell.lesson(DictationShell::TianDiRen));
-        const QString movieBefore = w.flashbg->moviePath();
+        ui(w).tv_mulu->setCurrentIndex(shell.lesson(DictationShell::TianDiRen));
+        const QString movieBefore = ui(w).flashbg->moviePath();
         shell.markSound();
         const bool atStart = situation.startsWith(u"kind");
         if (situation == u"book") {
-            w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0));
+            ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0));
         } else if (situation == u"pinyin") {
-            w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(0, 0, w.catalogue().index(0, 0))));
+            ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(0, 0, w.catalogue().index(0, 0))));
         } else if (situation == u"nolesson") {
             w.state().lessonCaption.clear();
         } else if (situation == u"one") {
-            w.tv_mulu->setCurrentIndex(shell.lesson(DictationShell::Yi));
+            ui(w).tv_mulu->setCurrentIndex(shell.lesson(DictationShell::Yi));
         } else {
-            w.tv_mulu->setCurrentIndex(shell.lesson(DictationShell::Chuan));
+            ui(w).tv_mulu->setCurrentIndex(shell.lesson(DictationShell::Chuan));
         }
         shell.dialogs.shown.clear();
         w.TB_listenAndWriteClick();
@@ -393,10 +394,10 @@ private Q_SLOTS:
         QVERIFY(!d.pnl_wnnx_main->isVisible());
         QVERIFY(!shell.d().tim_tx.isActive());
         QCOMPARE(shell.played(), QString());
-        QCOMPARE(w.TB_listenAndWrite->isChecked(), atStart);
-        QCOMPARE(w.pnl_wnnx->isVisible(), atStart);
+        QCOMPARE(ui(w).TB_listenAndWrite->isChecked(), atStart);
+        QCOMPARE(ui(w).pnl_wnnx->isVisible(), atStart);
         if (situation == u"book" || situation == u"pinyin")
-            QCOMPARE(w.flashbg->moviePath(), movieBefore); // refused before anything changed
+            QCOMPARE(ui(w).flashbg->moviePath(), movieBefore); // refused before anything changed
     }
 
     void wordListWindow_data()

@@ -1,6 +1,7 @@
 // The four recognition drills in the main window: questions, judging, sounds,
 // the feedback, the end of the list, continuous mode and the layouts.
 
+#include "MainWindowProbe.h"
 #include "app/Tfrm_Main.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
@@ -79,10 +80,10 @@ class TestDrills : public QObject
     void openLesson(Lesson lesson)
     {
         const QModelIndex book = w().catalogue().index(0, 0);
-        w().tv_mulu->setCurrentIndex(w().catalogue().index(int(lesson), 0, w().catalogue().index(1, 0, book)));
+        ui(w()).tv_mulu->setCurrentIndex(w().catalogue().index(int(lesson), 0, w().catalogue().index(1, 0, book)));
     }
 
-    void enterDrill(DrillKind kind) { w().N18Click(w().drillItems[int(kind)]); }
+    void enterDrill(DrillKind kind) { w().N18Click(ui(w()).drillItems[int(kind)]); }
 
     QList<QPushButton *> shownAnswers(DrillKind kind)
     {
@@ -151,12 +152,12 @@ private Q_SLOTS:
         QFETCH(DrillKind, kind);
         openLesson(FiveChars);
         enterDrill(kind);
-        QVERIFY(w().TB_zclx->isChecked());
-        QVERIFY(!w().TBlesson->isChecked());
-        QVERIFY(w().drillItems[int(kind)]->isChecked());
+        QVERIFY(ui(w()).TB_zclx->isChecked());
+        QVERIFY(!ui(w()).TBlesson->isChecked());
+        QVERIFY(ui(w()).drillItems[int(kind)]->isChecked());
         for (DrillKind other : {DrillKind::tyrz, DrillKind::kyrz, DrillKind::tyby, DrillKind::kzry})
             QCOMPARE(drills().layer(other)->isVisible(), other == kind);
-        QVERIFY(!w().pnlrszc->isVisible());
+        QVERIFY(!ui(w()).pnlrszc->isVisible());
         QVERIFY(drills().pnl_lianxu->isVisible());
         QVERIFY(drills().chklianxu->isVisible());
         QCOMPARE(drills().lbl_lianxu->text(), u"开启连续练习模式"_s);
@@ -247,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(drills().pro_hanzi->value(), 2);
         QVERIFY(!player->isVisible());
         QVERIFY(!patch->isVisible());
-        QVERIFY(!w().pnl_title->isVisible()); // the board's caption was never borrowed
+        QVERIFY(!ui(w()).pnl_title->isVisible()); // the board's caption was never borrowed
         QCOMPARE(shownAnswers(kind).size(), 4);
         QVERIFY(answerButton(kind, true));
         QCOMPARE(rightAnswer(kind), AnswersAreReadings(kind) ? u"dì"_s : u"地"_s);
@@ -324,7 +325,7 @@ private Q_SLOTS:
             QCOMPARE(drills().pro_hanzi->value(), 1);
             QCOMPARE(shownAnswers(kind).size(), 4);
             QVERIFY(!drills().feedbackPlayer(kind)->isVisible());
-            QVERIFY(!w().pnl_title->isVisible());
+            QVERIFY(!ui(w()).pnl_title->isVisible());
         } else {
             // The feedback stays without answers until the box is clicked.
             QVERIFY(shownAnswers(kind).isEmpty());
@@ -456,10 +457,10 @@ private Q_SLOTS:
         const int answers = int(lefts.size());
         openLesson(lesson);
         enterDrill(kind);
-        const QSize around = w().size() - w().pnl_rszc->size();
+        const QSize around = w().size() - ui(w()).pnl_rszc->size();
         w().resize(windowSize);
-        QTRY_COMPARE(w().pnl_rszc->size(), windowSize - around);
-        QCOMPARE(drills().layer(kind)->size(), w().pnl_rszc->size());
+        QTRY_COMPARE(ui(w()).pnl_rszc->size(), windowSize - around);
+        QCOMPARE(drills().layer(kind)->size(), ui(w()).pnl_rszc->size());
 
         const int W = drills().layer(kind)->width();
         const int H = drills().layer(kind)->height();
@@ -478,7 +479,7 @@ private Q_SLOTS:
                                                       : nullptr;
         if (replay) {
             QCOMPARE(replay->size(), QSize(120, 120));
-            QCOMPARE(replay->x(), (w().pnl_rszc->width() - 120) / 2);
+            QCOMPARE(replay->x(), (ui(w()).pnl_rszc->width() - 120) / 2);
             QCOMPARE(replay->y() + replay->height() + 50, rowTop);
         }
         QLabel *prompt = kind == DrillKind::kyrz ? drills().lbl_kyrz_pinyin
@@ -491,8 +492,8 @@ private Q_SLOTS:
             const QObjectList stack = drills().layer(kind)->children();
             QVERIFY(stack.indexOf(prompt) < stack.indexOf(shown[0]));
         }
-        QCOMPARE(drills().pnl_lianxu->geometry(), QRect(w().pnl_rszc->width() - 185 - 20, 10, 185, 38));
-        QCOMPARE(drills().pro_hanzi->geometry(), QRect(0, w().pnl_rszc->height() - 30, w().pnl_rszc->width(), 30));
+        QCOMPARE(drills().pnl_lianxu->geometry(), QRect(ui(w()).pnl_rszc->width() - 185 - 20, 10, 185, 38));
+        QCOMPARE(drills().pro_hanzi->geometry(), QRect(0, ui(w()).pnl_rszc->height() - 30, ui(w()).pnl_rszc->width(), 30));
     }
 
     // Readings too wide for the 48-pixel font get a smaller one, never clipped.
@@ -516,17 +517,17 @@ private Q_SLOTS:
     void leavingDuringFeedback()
     {
         openLesson(FiveChars);
-        const QString captionBefore = w().pnl_title->text();
+        const QString captionBefore = ui(w()).pnl_title->text();
         enterDrill(DrillKind::kyrz);
         QTest::mouseClick(answerButton(DrillKind::kyrz, true), Qt::LeftButton);
-        auto *patch = w().pnl_kyrz->findChild<QLabel *>(u"lbl_patch"_s, Qt::FindDirectChildrenOnly);
+        auto *patch = ui(w()).pnl_kyrz->findChild<QLabel *>(u"lbl_patch"_s, Qt::FindDirectChildrenOnly);
         QVERIFY(patch && patch->isVisible());
         w().tb_zcxxClick();
         QVERIFY(!drills().Timer1.isActive());
-        QVERIFY(!patch->isVisibleTo(w().pnl_kyrz));
-        QCOMPARE(w().pnl_title->parentWidget(), w().pnlrszc);
-        QCOMPARE(w().pnl_title->text(), captionBefore);
-        QVERIFY(w().pnl_title->isVisible());
+        QVERIFY(!patch->isVisibleTo(ui(w()).pnl_kyrz));
+        QCOMPARE(ui(w()).pnl_title->parentWidget(), ui(w()).pnlrszc);
+        QCOMPARE(ui(w()).pnl_title->text(), captionBefore);
+        QVERIFY(ui(w()).pnl_title->isVisible());
         QVERIFY(!drills().pnl_lianxu->isVisible());
         QVERIFY(!drills().pro_hanzi->isVisible());
     }
@@ -538,7 +539,7 @@ private Q_SLOTS:
         enterDrill(DrillKind::tyby);
         answerRightAndMoveOn(DrillKind::tyby);
         openLesson(TwoChars);
-        QVERIFY(w().pnl_tyby->isVisible());
+        QVERIFY(ui(w()).pnl_tyby->isVisible());
         QCOMPARE(state().drillIndex, 0);
         QCOMPARE(drills().pro_hanzi->maximum(), 2);
         QCOMPARE(drills().pro_hanzi->value(), 1);

@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "MemoFixture.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ private Q_SLOTS:
             shell.table()->close();
             QVERIFY(shell.memo->Timer11.isActive());
             const bool odd = (steps / 1000) % 2;
-            QTest::mouseClick(w.pnlmain->findChild<QWidget *>(odd ? u"rb_hard"_s : u"rb_normal"_s), Qt::LeftButton);
+            QTest::mouseClick(ui(w).pnlmain->findChild<QWidget *>(odd ? u"rb_hard"_s : u"rb_normal"_s), Qt::LeftButton);
             QCoreApplication::processEvents();
         };
 
@@ -88,7 +89,7 @@ private Q_SLOTS:
         const QList<qint64> lastHalf = samples.mid(100);
         QCOMPARE(*std::min_element(lastHalf.begin(), lastHalf.end()), g_liveObjects);
         QCOMPARE(*std::max_element(lastHalf.begin(), lastHalf.end()), g_liveObjects);
-        QVERIFY(w.pnlmain->isVisible());
+        QVERIFY(ui(w).pnlmain->isVisible());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "MemoFixture.h"
 #include "words/ui/Drills.h"
 
@@ -74,7 +75,7 @@ struct TableShell : MemoShell
 
     Tfrm_shengzi *openBook(int book)
     {
-        window->MenuItem12Click(window->popshengzi->actions().at(book - 1));
+        window->MenuItem12Click(ui(*window).popshengzi->actions().at(book - 1));
         return table();
     }
 };

@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "MemoFixture.h"
 
 #include "app/Fonts.h"
@@ -82,11 +83,11 @@ private Q_SLOTS:
         MemoShell shell;
         Tfrm_Main &w = *shell.window;
         QVERIFY(shell.memo);
-        auto *button = speed.isEmpty() ? nullptr : w.pnlmain->findChild<QRadioButton *>(speed);
+        auto *button = speed.isEmpty() ? nullptr : ui(w).pnlmain->findChild<QRadioButton *>(speed);
         QVERIFY(!shell.memo->Timer11.isActive());
         w.tb_zcsjClick();
-        QVERIFY(w.pnlmain->isVisible());
-        QVERIFY(w.tb_zcsj->isChecked());
+        QVERIFY(ui(w).pnlmain->isVisible());
+        QVERIFY(ui(w).tb_zcsj->isChecked());
         QVERIFY(shell.memo->Timer11.isActive());
         QCOMPARE(shell.memo->lblword->text(), QString());
         QCOMPARE(shell.memo->lblstate->text(), u"学习内容：【一年级上册→【天地人】】，当前是第1个，字词总量：3"_s);
@@ -139,7 +140,7 @@ private Q_SLOTS:
         MemoShell shell;
         Tfrm_Main &w = *shell.window;
         w.tb_zcsjClick();
-        QTest::mouseClick(w.pnlmain->findChild<QRadioButton *>(u"rb_hard"_s), Qt::LeftButton);
+        QTest::mouseClick(ui(w).pnlmain->findChild<QRadioButton *>(u"rb_hard"_s), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             shell.tick();
         shell.dialogs.answers = {ok ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
@@ -151,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(shell.memo->Timer11.isActive(), ok);
         if (!ok) {
             // A speed clicked now does not start anything.
-            QTest::mouseClick(w.pnlmain->findChild<QRadioButton *>(u"rb_easy"_s), Qt::LeftButton);
+            QTest::mouseClick(ui(w).pnlmain->findChild<QRadioButton *>(u"rb_easy"_s), Qt::LeftButton);
             QVERIFY(!shell.memo->Timer11.isActive());
             return;
         }
@@ -169,18 +170,18 @@ private Q_SLOTS:
         w.tb_zcsjClick();
         shell.tick();
         QCOMPARE(shell.memo->Timer11.interval(), 4000);
-        QTest::mouseClick(w.pnlmain->findChild<QRadioButton *>(u"rb_easy"_s), Qt::LeftButton);
+        QTest::mouseClick(ui(w).pnlmain->findChild<QRadioButton *>(u"rb_easy"_s), Qt::LeftButton);
         QCOMPARE(shell.memo->Timer11.interval(), 8000);
         QVERIFY(shell.memo->Timer11.isActive());
         QVERIFY(shell.memo->Timer11.remainingTime() > 7000); // counted from the click
         // The caption beside a button chooses it too.
         QLabel *fast = nullptr;
-        for (QLabel *label : w.pnlmain->findChildren<QLabel *>())
+        for (QLabel *label : ui(w).pnlmain->findChildren<QLabel *>())
             if (label->text() == u"快")
                 fast = label;
         QVERIFY(fast);
         QTest::mouseClick(fast, Qt::LeftButton);
-        QVERIFY(w.pnlmain->findChild<QRadioButton *>(u"rb_hard"_s)->isChecked());
+        QVERIFY(ui(w).pnlmain->findChild<QRadioButton *>(u"rb_hard"_s)->isChecked());
         QCOMPARE(shell.memo->Timer11.interval(), 2000);
     }
 
@@ -197,7 +198,7 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.resize(windowSize);
         w.tb_zcsjClick();
-        const int layerHeight = w.pnlmain->height();
+        const int layerHeight = ui(w).pnlmain->height();
         QLabel *word = shell.memo->lblword;
         QLabel *pinyin = shell.memo->lblpinyin;
         QCOMPARE(word->y(), layerHeight / 2 - 149 / 2 + 10);
@@ -218,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(moves, (target + 151 + 29) / 30);
         QVERIFY(word->y() >= target && word->y() < target + 30);
         QCOMPARE(pinyin->y(), word->y() - 85);
-        QCOMPARE(word->width(), w.pnlmain->width());
+        QCOMPARE(word->width(), ui(w).pnlmain->width());
     }
 
     void pinyinBox()
@@ -227,7 +228,7 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.tb_zcsjClick();
         shell.tick();
-        auto *box = w.pnlmain->findChild<QCheckBox *>(u"chkpinyin"_s);
+        auto *box = ui(w).pnlmain->findChild<QCheckBox *>(u"chkpinyin"_s);
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(!box->isChecked());
         QVERIFY(!shell.memo->lblpinyin->isVisible()); // at once
@@ -286,7 +287,7 @@ private Q_SLOTS:
         shell.dialogs.answers = {Dialogs::Answer::Cancel};
         shell.tick();
         QVERIFY(!shell.memo->Timer11.isActive());
-        w.MenuItem12Click(w.popshengzi->actions().at(0));
+        w.MenuItem12Click(ui(w).popshengzi->actions().at(0));
         QCOMPARE(shell.memo->Timer11Tag, 0);
         table->close();
         QVERIFY(!shell.memo->Timer11.isActive());
@@ -302,7 +303,7 @@ private Q_SLOTS:
         shell.tick();
         w.TB_SzbClick();
         w.TBlessonClick();
-        QVERIFY(!w.pnlmain->isVisible());
+        QVERIFY(!ui(w).pnlmain->isVisible());
         shell.table()->close();
         w.WordSoundStream->open(u"/nonexistent/lesson.mp3"_s);
         if (shell.memo->Timer11.isActive())
@@ -347,12 +348,12 @@ private Q_SLOTS:
         shell.finishDrop();
         const int top = shell.memo->lblword->y();
         w.resize(size);
-        QCOMPARE(w.pnlmain->size(), w.pnl_rszc->size());
-        const int width = w.pnlmain->width();
+        QCOMPARE(ui(w).pnlmain->size(), ui(w).pnl_rszc->size());
+        const int width = ui(w).pnlmain->width();
         QCOMPARE(shell.memo->lblword->geometry(), QRect(0, top, width, 149));
         QCOMPARE(shell.memo->lblpinyin->width(), width);
         QCOMPARE(shell.memo->pnl_nandu->geometry(), QRect(width - 323, 8, 320, 38));
-        QCOMPARE(shell.memo->lblstate->geometry(), QRect(0, w.pnlmain->height() - 44, width, 44));
+        QCOMPARE(shell.memo->lblstate->geometry(), QRect(0, ui(w).pnlmain->height() - 44, width, 44));
     }
 };
 

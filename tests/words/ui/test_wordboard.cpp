@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "app/Fonts.h"
 #include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
@@ -124,7 +125,7 @@ struct BoardShell : Shell
     }
 
     Tfrm_Main &w() { return *window; }
-    QPushButton *button(const QString &name) { return w().pnl_zc->findChild<QPushButton *>(name); }
+    QPushButton *button(const QString &name) { return ui(w()).pnl_zc->findChild<QPushButton *>(name); }
     QPushButton *characterButton(int i) { return button(u"btn_zc_"_s + QString::number(i + 1)); }
 
     // Selects a lesson and presses " 字词学习 " as the child does.
@@ -134,10 +135,10 @@ struct BoardShell : Shell
         const QModelIndex index = lesson == Pinyin ? w().catalogue().index(0, 0, w().catalogue().index(0, 0, book))
                                                    : w().catalogue().index(int(lesson) - 1, 0,
                                                                            w().catalogue().index(1, 0, book));
-        w().tv_mulu->setCurrentIndex(index);
-        if (!w().tb_zcxx->isChecked())
-            QTest::mouseClick(w().tb_zcxx, Qt::LeftButton);
-        QVERIFY(w().tb_zcxx->isChecked());
+        ui(w()).tv_mulu->setCurrentIndex(index);
+        if (!ui(w()).tb_zcxx->isChecked())
+            QTest::mouseClick(ui(w()).tb_zcxx, Qt::LeftButton);
+        QVERIFY(ui(w()).tb_zcxx->isChecked());
     }
 
     QStringList shownCaptions()
@@ -165,10 +166,10 @@ struct BoardShell : Shell
     // example words.
     void clickBoardButton(int index)
     {
-        const QList<SceneButton> buttons = w().flashbg->sceneButtons();
+        const QList<SceneButton> buttons = ui(w()).flashbg->sceneButtons();
         QVERIFY(index < buttons.size());
-        const QPointF centre = w().flashbg->stageFit().toWidget(buttons[index].rect.center());
-        QTest::mouseClick(w().flashbg, Qt::LeftButton, {}, centre.toPoint());
+        const QPointF centre = ui(w()).flashbg->stageFit().toWidget(buttons[index].rect.center());
+        QTest::mouseClick(ui(w()).flashbg, Qt::LeftButton, {}, centre.toPoint());
     }
 
     QString played() const { return window->WordSoundStream->currentSource(); }
@@ -177,7 +178,7 @@ struct BoardShell : Shell
 // The stroke box of the board movie as it shows in the movie layer.
 QRect boardBox(const Tfrm_Main &w, const QRectF &stageBox)
 {
-    return w.flashbg->stageFit().toWidget(stageBox).toRect().translated(w.flashbg->pos());
+    return ui(w).flashbg->stageFit().toWidget(stageBox).toRect().translated(ui(w).flashbg->pos());
 }
 
 // Within two pixels: the placement rounds each term toward zero.
@@ -210,14 +211,14 @@ private Q_SLOTS:
         shell.open(Readings);
         Tfrm_Main &w = shell.w();
         QVERIFY(shell.dialogs.shown.isEmpty());
-        QVERIFY(w.pnl_zc->isVisible());
+        QVERIFY(ui(w).pnl_zc->isVisible());
         QCOMPARE(shell.shownCaptions(), (QStringList{u"行"_s, u"了"_s, u"长"_s, u"龘"_s}));
-        QCOMPARE(w.flashbg->movieKind(), MovieKind::WordBoard);
-        QCOMPARE(w.flashbg->variable(u"txt_zi"_s), u"行"_s);
-        QVERIFY(w.FlashPlay_Main->isVisible());
-        QVERIFY(w.FlashPlay_Main->moviePath().endsWith(u"/Data/hzbs/rj/行.swf"_s));
-        QVERIFY(w.pnl_title->isVisible());
-        QCOMPARE(w.pnl_title->pos(), w.FlashPlay_Main->pos());
+        QCOMPARE(ui(w).flashbg->movieKind(), MovieKind::WordBoard);
+        QCOMPARE(ui(w).flashbg->variable(u"txt_zi"_s), u"行"_s);
+        QVERIFY(ui(w).FlashPlay_Main->isVisible());
+        QVERIFY(ui(w).FlashPlay_Main->moviePath().endsWith(u"/Data/hzbs/rj/行.swf"_s));
+        QVERIFY(ui(w).pnl_title->isVisible());
+        QCOMPARE(ui(w).pnl_title->pos(), ui(w).FlashPlay_Main->pos());
         QVERIFY(shell.played().endsWith(u"/Data/rj/sound/háng.mp3"_s));
         QCOMPARE(w.state().currentCharSound, u"háng"_s);
 
@@ -271,7 +272,7 @@ private Q_SLOTS:
         }
         QCOMPARE(shown, messages);
         // Paging chooses nothing: the board still shows the first character.
-        QCOMPARE(shell.w().flashbg->variable(u"txt_zi"_s), poolChar(0));
+        QCOMPARE(ui(shell.w()).flashbg->variable(u"txt_zi"_s), poolChar(0));
     }
 
     // Left edges as listed for the board, narrow (768 or less) and wide
@@ -303,7 +304,7 @@ private Q_SLOTS:
         BoardShell shell(QSize(windowWidth, 700));
         shell.open(Lesson(lesson));
         QTRY_COMPARE(shell.w().width(), windowWidth);
-        const int shift = windowWidth > 768 ? (shell.w().pnl_zc->width() - 698) / 2 : 0;
+        const int shift = windowWidth > 768 ? (ui(shell.w()).pnl_zc->width() - 698) / 2 : 0;
         QList<int> shown;
         for (int i = 0; i < 8; ++i) {
             QPushButton *button = shell.characterButton(i);
@@ -364,25 +365,25 @@ private Q_SLOTS:
         shell.open(Readings);
         Tfrm_Main &w = shell.w();
         shell.choose(u"了"_s); // something else first
-        w.FlashPlay_Main->advanceClock(1500);
+        ui(w).FlashPlay_Main->advanceClock(1500);
         const QString before = shell.played();
         shell.choose(character);
 
         for (const QString &pair : std::as_const(variables)) {
             const qsizetype equals = pair.indexOf(u'=');
-            QCOMPARE(w.flashbg->variable(pair.left(equals)), pair.mid(equals + 1));
+            QCOMPARE(ui(w).flashbg->variable(pair.left(equals)), pair.mid(equals + 1));
         }
-        QCOMPARE(w.flashbg->variable(u"str_path"_s), u"file:///"_s + shell.dir.path() + u"/Data/rj/"_s);
+        QCOMPARE(ui(w).flashbg->variable(u"str_path"_s), u"file:///"_s + shell.dir.path() + u"/Data/rj/"_s);
         QCOMPARE(w.state().currentCharSound, sound);
         if (sound.isEmpty())
             QCOMPARE(shell.played(), before);
         else
             QCOMPARE(shell.played(), shell.dir.path() + u"/Data/rj/sound/"_s + sound + u".mp3"_s);
-        QCOMPARE(w.FlashPlay_Main->moviePath(), shell.dir.path() + u"/Data/hzbs/rj/"_s + character + u".swf"_s);
-        QCOMPARE(w.FlashPlay_Main->movieKind(), sound.isEmpty() ? MovieKind::None : MovieKind::Stroke);
-        QCOMPARE(w.FlashPlay_Main->isPlaying(), !sound.isEmpty());
-        QCOMPARE(w.FlashPlay_Main->currentFrame(), 0);
-        QVERIFY(w.FlashPlay_Main->isVisible());
+        QCOMPARE(ui(w).FlashPlay_Main->moviePath(), shell.dir.path() + u"/Data/hzbs/rj/"_s + character + u".swf"_s);
+        QCOMPARE(ui(w).FlashPlay_Main->movieKind(), sound.isEmpty() ? MovieKind::None : MovieKind::Stroke);
+        QCOMPARE(ui(w).FlashPlay_Main->isPlaying(), !sound.isEmpty());
+        QCOMPARE(ui(w).FlashPlay_Main->currentFrame(), 0);
+        QVERIFY(ui(w).FlashPlay_Main->isVisible());
     }
 
     // The board's own buttons: example words speak from the lesson's sound
@@ -393,7 +394,7 @@ private Q_SLOTS:
         writeFile(shell.dir.path(), u"Data/rj/Sound/placeholder.txt"_s, "a folder in another letter case");
         shell.open(Readings);
         Tfrm_Main &w = shell.w();
-        QCOMPARE(w.flashbg->sceneButtons().size(), 1 + 2 + 1); // speaker, 银行 行走, sentence
+        QCOMPARE(ui(w).flashbg->sceneButtons().size(), 1 + 2 + 1); // speaker, 银行 行走, sentence
         shell.clickBoardButton(2);
         QCOMPARE(shell.played(), shell.dir.path() + u"/Data/rj/Sound/行走.mp3"_s);
         shell.clickBoardButton(0);
@@ -401,12 +402,12 @@ private Q_SLOTS:
         QVERIFY(shell.dialogs.shown.isEmpty());
 
         shell.choose(u"长"_s);
-        w.FlashPlay_Main->advanceClock(2000);
+        ui(w).FlashPlay_Main->advanceClock(2000);
         shell.clickBoardButton(1);
         QVERIFY(shell.played().endsWith(u"/长短.mp3"_s));
-        QTest::mouseClick(w.FlashPlay_Main, Qt::LeftButton);
+        QTest::mouseClick(ui(w).FlashPlay_Main, Qt::LeftButton);
         QCOMPARE(shell.played(), shell.dir.path() + u"/Data/rj/Sound/cháng.mp3"_s);
-        QCOMPARE(w.FlashPlay_Main->currentFrame(), 0);
+        QCOMPARE(ui(w).FlashPlay_Main->currentFrame(), 0);
     }
 
     // Books 7 and later pass their number; their words have no sound.
@@ -414,10 +415,10 @@ private Q_SLOTS:
     {
         BoardShell shell(QSize(1200, 800), 7);
         Tfrm_Main &w = shell.w();
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(0, 0, w.catalogue().index(0, 0))));
-        QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
-        QCOMPARE(w.flashbg->variable(u"txt_zi"_s), u"潮"_s);
-        QCOMPARE(w.flashbg->variable(u"txt_book"_s), u"7"_s);
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(0, 0, w.catalogue().index(0, 0))));
+        QTest::mouseClick(ui(w).tb_zcxx, Qt::LeftButton);
+        QCOMPARE(ui(w).flashbg->variable(u"txt_zi"_s), u"潮"_s);
+        QCOMPARE(ui(w).flashbg->variable(u"txt_book"_s), u"7"_s);
         const QString before = shell.played();
         shell.clickBoardButton(1);
         QCOMPARE(shell.played(), before);
@@ -433,19 +434,19 @@ private Q_SLOTS:
         shell.open(Pinyin);
         Tfrm_Main &w = shell.w();
         QCOMPARE(shell.shownCaptions(), QStringList{u"八"_s});
-        QCOMPARE(w.flashbg->moviePath(), shell.dir.path() + u"/zcxx.swf"_s);
-        QCOMPARE(w.flashbg->movieKind(), MovieKind::PinyinChart);
-        QVERIFY(w.flashbg->isPlaying());
+        QCOMPARE(ui(w).flashbg->moviePath(), shell.dir.path() + u"/zcxx.swf"_s);
+        QCOMPARE(ui(w).flashbg->movieKind(), MovieKind::PinyinChart);
+        QVERIFY(ui(w).flashbg->isPlaying());
         for (const QString &name : {u"txt_zi"_s, u"str_ziimg"_s, u"txt_pinyin"_s, u"str_path"_s})
-            QCOMPARE(w.flashbg->variable(name), QString());
+            QCOMPARE(ui(w).flashbg->variable(name), QString());
         QCOMPARE(w.state().currentCharSound, u"bā"_s);
         QCOMPARE(shell.played(), QString());
-        QCOMPARE(w.FlashPlay_Main->moviePath(), QString());
+        QCOMPARE(ui(w).FlashPlay_Main->moviePath(), QString());
 
         // Another lesson while the board is open brings the word board back.
         shell.open(Three);
-        QCOMPARE(w.flashbg->movieKind(), MovieKind::WordBoard);
-        QCOMPARE(w.flashbg->variable(u"txt_zi"_s), poolChar(0));
+        QCOMPARE(ui(w).flashbg->movieKind(), MovieKind::WordBoard);
+        QCOMPARE(ui(w).flashbg->variable(u"txt_zi"_s), poolChar(0));
     }
 
     // The stroke player lies over the board's box after a choice and after
@@ -483,16 +484,16 @@ private Q_SLOTS:
             onChoice = true;
         }
         const QRectF stageBox = onChoice ? QRectF(29, 73, 200, 199) : QRectF(29, 69, 195, 195);
-        const QRect player = w.FlashPlay_Main->geometry();
+        const QRect player = ui(w).FlashPlay_Main->geometry();
         const QRect box = boardBox(w, stageBox);
         QVERIFY2(near(player, box), qPrintable(u"player %1,%2 %3x%4, box %5,%6 %7x%8, board %9"_s.arg(player.x())
                                                    .arg(player.y()).arg(player.width()).arg(player.height())
                                                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                                                   .arg(u"%1x%2"_s.arg(w.flashbg->width()).arg(w.flashbg->height()))));
-        QCOMPARE(w.pnl_title->pos(), player.topLeft());
-        QVERIFY(w.FlashPlay_Main->isVisible());
-        QVERIFY(w.pnl_title->isVisible());
-        QVERIFY(w.pnl_zc->geometry().top() >= w.flashbg->geometry().bottom());
+                                                   .arg(u"%1x%2"_s.arg(ui(w).flashbg->width()).arg(ui(w).flashbg->height()))));
+        QCOMPARE(ui(w).pnl_title->pos(), player.topLeft());
+        QVERIFY(ui(w).FlashPlay_Main->isVisible());
+        QVERIFY(ui(w).pnl_title->isVisible());
+        QVERIFY(ui(w).pnl_zc->geometry().top() >= ui(w).flashbg->geometry().bottom());
     }
 
     // The board on the sample content, a character of two readings halfway
@@ -514,19 +515,19 @@ private Q_SLOTS:
         w.gradeChosen(1);
         QApplication::processEvents(); // the splitter makes room for the tree
         const QModelIndex book = w.catalogue().index(0, 0);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(0, 0, book))); // 天地人
-        QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(0, 0, w.catalogue().index(0, 0, book))); // 天地人
+        QTest::mouseClick(ui(w).tb_zcxx, Qt::LeftButton);
         QPushButton *di = nullptr;
-        for (QPushButton *button : w.pnl_zc->findChildren<QPushButton *>()) {
+        for (QPushButton *button : ui(w).pnl_zc->findChildren<QPushButton *>()) {
             if (button->text() == u"地")
                 di = button;
         }
         QVERIFY(di);
         QTest::mouseClick(di, Qt::LeftButton);
-        QCOMPARE(w.flashbg->variable(u"txt_pinyinall"_s), u"① dì ② de"_s);
-        QCOMPARE(w.FlashPlay_Main->movieKind(), MovieKind::Stroke);
-        w.FlashPlay_Main->advanceClock(2600);
-        QVERIFY(w.FlashPlay_Main->isAnimating());
+        QCOMPARE(ui(w).flashbg->variable(u"txt_pinyinall"_s), u"① dì ② de"_s);
+        QCOMPARE(ui(w).FlashPlay_Main->movieKind(), MovieKind::Stroke);
+        ui(w).FlashPlay_Main->advanceClock(2600);
+        QVERIFY(ui(w).FlashPlay_Main->isAnimating());
         const QString folder = QStringLiteral(CHENDU_BINARY_DIR) + u"/screenshots"_s;
         QDir().mkpath(folder);
         QVERIFY(w.grab().save(folder + u"/wordboard.png"_s));

@@ -4,6 +4,7 @@
 // the feedback); then the dictation's start screen, a running dictation and
 // the word list, drawn into <build>/screenshots/dictation_*.png.
 
+#include "MainWindowProbe.h"
 #include "DictationFixture.h"
 
 #include "app/Tfrm_Main.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
         QFETCH(int, variant);
         QFETCH(QString, name);
         const auto kind = DrillKind(variant);
-        m_window->N18Click(m_window->drillItems[variant]);
+        m_window->N18Click(ui(*m_window).drillItems[variant]);
         while (drills().Timer2.isActive())
             drills().Timer2Timer();
         // Second question, so that the picture shows a question reached by playing.
@@ -110,14 +111,14 @@ private Q_SLOTS:
     void dictationStart()
     {
         m_dialogs.shown.clear();
-        m_window->TB_listenAndWrite->setChecked(true);
+        ui(*m_window).TB_listenAndWrite->setChecked(true);
         m_window->TB_listenAndWriteClick();
         QVERIFY(m_dialogs.shown.isEmpty());
         Dictation &d = dictation();
         QApplication::processEvents();
         const QImage shot = m_window->grab().toImage();
         QVERIFY(shot.save(dictationShot(u"start"_s)));
-        const QRect layer = m_window->pnl_wnnx->rect();
+        const QRect layer = ui(*m_window).pnl_wnnx->rect();
         const QList<QWidget *> controls{d.btn_wnnx1, d.btn_wnnx2, d.btn_wnnx3, d.cmb_timer, d.lbl_wnnx_interval};
         for (QWidget *control : controls) {
             QVERIFY2(control->isVisible(), qPrintable(control->objectName()));

@@ -1,3 +1,4 @@
+#include "MainWindowProbe.h"
 #include "app/Fonts.h"
 #include "app/Tfrm_Main.h"
 #include "media/EffectSounds.h"
@@ -60,7 +61,7 @@ struct Writing
 
     void choose(const QString &character)
     {
-        for (QPushButton *button : w.pnl_zc->findChildren<QPushButton *>()) {
+        for (QPushButton *button : ui(w).pnl_zc->findChildren<QPushButton *>()) {
             if (button->isVisible() && button->text() == character) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
@@ -111,9 +112,9 @@ struct WritingShell : Shell
     {
         Tfrm_Main &w = *window;
         const QModelIndex book = w.catalogue().index(0, 0);
-        w.tv_mulu->setCurrentIndex(w.catalogue().index(lesson, 0, w.catalogue().index(1, 0, book)));
-        if (!w.tb_zcxx->isChecked())
-            QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
+        ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(lesson, 0, w.catalogue().index(1, 0, book)));
+        if (!ui(w).tb_zcxx->isChecked())
+            QTest::mouseClick(ui(w).tb_zcxx, Qt::LeftButton);
     }
 
     Writing writing() { return Writing{*window}; }
@@ -146,7 +147,7 @@ private Q_SLOTS:
         WritingShell shell;
         Tfrm_Main &w = *shell.window;
         Writing writing = shell.writing();
-        QCOMPARE(w.flashbg->variable(u"txt_zi"_s), u"天"_s);
+        QCOMPARE(ui(w).flashbg->variable(u"txt_zi"_s), u"天"_s);
         QVERIFY(writing.writeButton()->isVisible());
         QVERIFY(writing.writeButton()->isEnabled());
         QCOMPARE(writing.writeButton()->text(), u"我来写"_s);
@@ -155,12 +156,12 @@ private Q_SLOTS:
         QTest::mouseClick(writing.writeButton(), Qt::LeftButton);
         QVERIFY(writing.board()->isWriting());
         QVERIFY(writing.pad()->isVisible());
-        QVERIFY(!w.FlashPlay_Main->isVisible());
-        QCOMPARE(writing.pad()->geometry(), w.FlashPlay_Main->geometry());
+        QVERIFY(!ui(w).FlashPlay_Main->isVisible());
+        QCOMPARE(writing.pad()->geometry(), ui(w).FlashPlay_Main->geometry());
         QCOMPARE(writing.writeButton()->text(), u"跟我写"_s);
         QVERIFY(writing.trace()->isVisible());
         QVERIFY(writing.trace()->isChecked());
-        QCOMPARE(w.pnl_title->text(), u"我来写"_s);
+        QCOMPARE(ui(w).pnl_title->text(), u"我来写"_s);
         // The whole character waits in light grey.
         const StrokeData data = tian();
         const auto middle = [&](int stroke) {
@@ -204,10 +205,10 @@ private Q_SLOTS:
         QTest::mouseClick(writing.writeButton(), Qt::LeftButton);
         QVERIFY(!writing.board()->isWriting());
         QVERIFY(!writing.pad()->isVisible());
-        QVERIFY(w.FlashPlay_Main->isVisible());
-        QVERIFY(w.FlashPlay_Main->isPlaying());
+        QVERIFY(ui(w).FlashPlay_Main->isVisible());
+        QVERIFY(ui(w).FlashPlay_Main->isPlaying());
         QCOMPARE(writing.writeButton()->text(), u"我来写"_s);
-        QCOMPARE(w.pnl_title->text(), u"笔顺动画"_s);
+        QCOMPARE(ui(w).pnl_title->text(), u"笔顺动画"_s);
     }
 
     // A stroke out of order and a reversed one: each fades away; after the
@@ -316,12 +317,12 @@ private Q_SLOTS:
         else if (action == u"lesson")
             shell.open(1);
         else
-            QTest::mouseClick(w.tb_zcsj, Qt::LeftButton);
+            QTest::mouseClick(ui(w).tb_zcsj, Qt::LeftButton);
         QVERIFY(!writing.board()->isWriting());
         QVERIFY(!writing.pad()->isVisible());
         QVERIFY(!writing.trace()->isVisible());
         const bool onBoard = action != u"mode";
-        QCOMPARE(w.FlashPlay_Main->isVisible(), onBoard);
+        QCOMPARE(ui(w).FlashPlay_Main->isVisible(), onBoard);
         QCOMPARE(writing.writeButton()->isVisible(), onBoard);
         QCOMPARE(writing.writeButton()->text(), u"我来写"_s);
         if (action == u"character") {
@@ -363,8 +364,8 @@ private Q_SLOTS:
         QVERIFY(sample.open());
         Tfrm_Main &w = *sample.window;
         QApplication::processEvents(); // the splitter makes room for the tree
-        QTest::mouseClick(w.tb_zcxx, Qt::LeftButton);
-        QCOMPARE(w.flashbg->variable(u"txt_zi"_s), u"天"_s);
+        QTest::mouseClick(ui(w).tb_zcxx, Qt::LeftButton);
+        QCOMPARE(ui(w).flashbg->variable(u"txt_zi"_s), u"天"_s);
         Writing writing{w};
         QTest::mouseClick(writing.writeButton(), Qt::LeftButton);
         const StrokeData data = *StrokeData::load(sampleDataRoot() + u"/Data/hzbs/rj/天.json"_s);

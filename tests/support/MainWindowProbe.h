@@ -1,0 +1,21 @@
+#pragma once
+// The main window's widgets as the tests reach them, by the names the shell
+// gives them: ui(window).tb_zcxx, ui(window).flashbg …
+
+#include "app/Tfrm_Main.h"
+
+struct MainWindowProbe
+{
+    static MainWindowWidgets &widgets(Tfrm_Main &window) { return window; }
+    static const MainWindowWidgets &widgets(const Tfrm_Main &window) { return window; }
+};
+
+inline MainWindowWidgets &ui(Tfrm_Main &window)
+{
+    return MainWindowProbe::widgets(window);
+}
+
+inline const MainWindowWidgets &ui(const Tfrm_Main &window)
+{
+    return MainWindowProbe::widgets(window);
+}
