@@ -1,6 +1,8 @@
 #include "app/Tfrm_Main.h"
 
+#include "app/FullWindowStudy.h"
 #include "app/MovieCommands.h"
+#include "app/StartSequence.h"
 #include "app/ShellGeometry.h"
 #include "app/ShellIcons.h"
 #include "app/StartupTrace.h"
@@ -120,6 +122,7 @@ Tfrm_Main::Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &se
 {
     initShellResources();
     setObjectName(u"frm_Main"_s);
+    m_fullWindowStudy = new FullWindowStudy(this);
     FormCreate();
 }
 
@@ -127,9 +130,7 @@ Tfrm_Main::~Tfrm_Main()
 {
     qApp->removeEventFilter(this);
     // A study window that goes now must not bring back a window half gone.
-    disconnect(m_fullWindowStudyGone);
-    if (m_fullWindowStudy)
-        m_fullWindowStudy->removeEventFilter(this);
+    delete m_fullWindowStudy;
     // The windows and modes that hold the services go before the services.
     delete m_newCharacterTable;
     delete m_mkcy;
@@ -150,7 +151,8 @@ void Tfrm_Main::FormCreate()
     connectWidgets();
     connectMovieCommands();
     pnl_rszc->installEventFilter(this);
-    createTimers();
+    createSoundChannels();
+    createStartSequence();
     startupMark("  widgets, timers");
 
     // Settings: a file that cannot be read ends the start.
@@ -161,7 +163,7 @@ void Tfrm_Main::FormCreate()
         return;
     }
     m_settings = *loaded;
-    HandWriteMode = m_settings.handWriteMode;
+    m_start->HandWriteMode = m_settings.handWriteMode;
     m_state.editionCode = m_settings.editionCode;
     m_state.editionName = m_settings.editionName;
     if (m_settings.bookMenusActive())
@@ -200,10 +202,7 @@ void Tfrm_Main::FormCreate()
 
     m_state.currentCharSound.clear();
 
-    FirstCatalogueLoad = true;
-    tim_hand.start();
-    tv_mulu->hide();
-    Timer3.start();
+    m_start->start();
     startupMark("  services and windows");
     flashbg->PutMovie(resolve(u"\\Data\\systxt\\main.dat"_s));
     pnl_zc->hide();
@@ -336,22 +335,21 @@ void Tfrm_Main::setLookOnceShown(QWidget *widget, const QString &styleSheet)
 
 
 
-void Tfrm_Main::createTimers()
+void Tfrm_Main::createSoundChannels()
 {
-    const std::tuple<QTimer *, const char16_t *, int> timers[] = {
-        {&Timer3, u"Timer3", 500}, {&tim_hand, u"tim_hand", 1000}, {&tim_menu, u"tim_menu", 1000}};
-    for (const auto &[timer, name, interval] : timers) {
-        timer->setObjectName(QString::fromUtf16(name));
-        timer->setInterval(interval);
-    }
-    connect(&Timer3, &QTimer::timeout, this, &Tfrm_Main::Timer3Timer);
-    connect(&tim_hand, &QTimer::timeout, this, &Tfrm_Main::tim_handTimer);
-    connect(&tim_menu, &QTimer::timeout, this, &Tfrm_Main::tim_menuTimer);
-
     WordSoundStream = new SoundChannel(this);
     WordSoundStream->setObjectName(u"WordSoundStream"_s);
     LessonSoundStream = new SoundChannel(this);
     LessonSoundStream->setObjectName(u"LessonSoundStream"_s);
+}
+
+void Tfrm_Main::createStartSequence()
+{
+    m_start = new StartSequence(
+        StartSequence::Window{this, *this, m_catalogue, m_state, m_paths, m_cache, m_dialogs,
+                              [this]() -> ShellServices & { return *m_services; }, [this] { TBlessonClick(); },
+                              [this] { mnu_padSettingsClick(); }},
+        this);
 }
 
 void Tfrm_Main::startSoundDiagnosis(SoundDiagnosis::Probes probes)
@@ -395,7 +393,7 @@ QString Tfrm_Main::lessonReadingPath() const
 void Tfrm_Main::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (FirstCatalogueLoad) {
+    if (m_start->FirstCatalogueLoad) {
         QApplication::setApplicationDisplayName(u"晨读乐园"_s);
         setWindowTitle(u"晨读乐园"_s);
         setStatusText(2, u"请选择相应的课文，进行每课内容的学习或练习！"_s);
@@ -439,29 +437,12 @@ void Tfrm_Main::layoutContent()
 
 void Tfrm_Main::showFullWindowStudy(QWidget *window)
 {
-    if (m_fullWindowStudy && m_fullWindowStudy != window) {
-        // The earlier one is forgotten; it no longer brings this window back.
-        m_fullWindowStudy->removeEventFilter(this);
-    }
-    disconnect(m_fullWindowStudyGone);
-    m_fullWindowStudy = window;
-    window->installEventFilter(this);
-    m_fullWindowStudyGone = connect(window, &QObject::destroyed, this, [this] {
-        m_fullWindowStudyGone = {};
-        m_fullWindowStudy = nullptr;
-        show();
-    });
-    hide();
-    window->show();
+    m_fullWindowStudy->show(window);
 }
 
-void Tfrm_Main::fullWindowStudyEnded()
+QWidget *Tfrm_Main::fullWindowStudy() const
 {
-    disconnect(m_fullWindowStudyGone);
-    if (m_fullWindowStudy)
-        m_fullWindowStudy->removeEventFilter(this);
-    m_fullWindowStudy = nullptr;
-    show();
+    return m_fullWindowStudy->current();
 }
 
 // A widget that has a menu of its own on the right button (the lesson
@@ -481,12 +462,6 @@ static bool acceptsRightClick(QObject *watched, const QMouseEvent *mouse = nullp
 
 bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_fullWindowStudy && m_fullWindowStudy) {
-        // Minimised, the study window is still open: the main window stays away.
-        const bool minimised = m_fullWindowStudy->isMinimized() || event->spontaneous();
-        if (event->type() == QEvent::Close || (event->type() == QEvent::Hide && !minimised))
-            fullWindowStudyEnded();
-    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -510,97 +485,14 @@ bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Tfrm_Main::Timer3Timer()
-{
-    Timer3.stop();
-    auto *chooser = new Tfrmjcsz(*m_services);
-    chooser->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_gradeChooser = chooser;
-    m_state.currentBook = 1;
-    chooser->exec();
-    const int book = chooser->chosenBook();
-    m_gradeChooser = nullptr;
-    chooser->deleteLater();
-    gradeChosen(book);
-}
-
 void Tfrm_Main::gradeChosen(int book)
 {
-    m_state.currentBook = book;
-    const QString cataloguePath = BookXmlPath(m_paths, m_state.editionCode, u"unit"_s, book);
-    QString error;
-    m_catalogueDocument = m_cache.load(cataloguePath, &error);
-    // A catalogue the tree refuses (nested too deep) counts as broken.
-    if (m_catalogueDocument && FirstCatalogueLoad && !m_catalogue.XML2Tree(*m_catalogueDocument))
-        m_catalogueDocument = nullptr;
-    if (!m_catalogueDocument) {
-        m_dialogs.information(this, u"晨读乐园说明！"_s,
-                              u"没有找到课文目录文件（或者是结构已经损坏）！\r"_s + QDir::toNativeSeparators(cataloguePath)
-                                  + u"\r\r请重新安装软件，或与客服联系。"_s);
-    }
-    if (FirstCatalogueLoad) {
-        FirstCatalogueLoad = false;
-        if (m_catalogueDocument) {
-            const QModelIndex first = m_catalogue.firstLesson();
-            if (first.isValid())
-                tv_mulu->setCurrentIndex(first);
-            const QModelIndex firstBook = m_catalogue.index(0, 0);
-            for (int unit = 1; unit <= 2; ++unit)
-                tv_mulu->expand(m_catalogue.index(unit, 0, firstBook));
-        } else {
-            m_catalogue.clear();
-        }
-        TBlesson->setChecked(true);
-        TBlessonClick();
-    }
-    if (BookRules::IsUpperGradesBook(book)) {
-        tb_zxxx->setMenu(nullptr);
-        tb_zxxx->setPopupMode(QToolButton::DelayedPopup);
-        TB_Szb->setMenu(popshengzi);
-    }
-    if (const QSize page = BookRules::TextbookPageSize(book); !page.isEmpty()) {
-        m_state.pageWidth = page.width();
-        m_state.pageHeight = page.height();
-    }
-    tim_menu.start();
-    tv_mulu->show();
+    m_start->gradeChosen(book);
 }
 
-void Tfrm_Main::tim_handTimer()
+Tfrmjcsz *Tfrm_Main::gradeChooser() const
 {
-    tim_hand.stop();
-    PadAutoStartPending = true;
-    if (HandWriteMode == u"-1")
-        mnu_padSettingsClick();
-}
-
-void Tfrm_Main::tim_menuTimer()
-{
-    tim_menu.stop();
-    buildPaperMenu();
-}
-
-void Tfrm_Main::buildPaperMenu()
-{
-    if (BookRules::IsUpperGradesBook(m_state.currentBook)) {
-        for (QAction *bookItem : pop_ceshi->actions()) {
-            const int book = bookItem->data().toInt();
-            if (book < BookRules::kUpperGradesBook)
-                continue;
-            const QStringList papers = ListPaperNames(PaperFolder(m_paths, m_state.editionCode, book));
-            if (papers.isEmpty())
-                continue;
-            auto *sub = new QMenu(pop_ceshi);
-            for (const QString &paper : papers)
-                sub->addAction(paper)->setData(book);
-            bookItem->setMenu(sub);
-        }
-        return;
-    }
-    pop_ceshi->clear();
-    const QStringList papers = ListPaperNames(PaperFolder(m_paths, m_state.editionCode, m_state.currentBook));
-    for (const QString &paper : papers)
-        pop_ceshi->addAction(paper)->setData(m_state.currentBook);
+    return m_start->gradeChooser();
 }
 
 void Tfrm_Main::mnu_ceshiclickClick(QAction *item)
@@ -1075,7 +967,7 @@ void Tfrm_Main::MenuItem12Click(QAction *item)
 void Tfrm_Main::openCharacterTable(int book)
 {
     m_router->route(Descriptor(EntryId::CharacterTable), TB_Szb->text(), [this, book] {
-        Timer3.stop();
+        m_start->Timer3.stop();
         Q_EMIT newCharacterTableRequested(book);
     });
 }
@@ -1148,8 +1040,8 @@ void Tfrm_Main::paperClosed(bool tableB)
 
 void Tfrm_Main::startPadWithFirstTest()
 {
-    if (HandWriteMode == u"1" && PadAutoStartPending) {
-        PadAutoStartPending = false;
+    if (m_start->HandWriteMode == u"1" && m_start->PadAutoStartPending) {
+        m_start->PadAutoStartPending = false;
         m_pad->start();
     }
 }

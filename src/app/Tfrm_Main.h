@@ -21,6 +21,8 @@
 #include <memory>
 
 class DataPaths;
+class StartSequence;
+class FullWindowStudy;
 class EffectSounds;
 class Recorder;
 class ShellRequests;
@@ -78,30 +80,17 @@ public:
     void startSoundDiagnosis(SoundDiagnosis::Probes probes = {});
     QLabel *soundNotice() const { return sb_sound; }
 
-    // Opens the grade chooser after start.
-    QTimer Timer3;
-    // Asks for the pad's start setting if it was never chosen.
-    QTimer tim_hand;
-    // Builds the paper menu once a grade is chosen.
-    QTimer tim_menu;
-
     // The shared channels: characters, words and test sounds; lesson readings.
     SoundChannel *WordSoundStream = nullptr;
     SoundChannel *LessonSoundStream = nullptr;
     EffectSounds *effects = nullptr;
     Recorder *recorder = nullptr;
 
-    // Until the first catalogue is loaded and its first lesson selected.
-    bool FirstCatalogueLoad = true;
-    // SoftBoot/Use_HandWrite: "-1" never asked, "1" start with the first test, "0" never.
-    QString HandWriteMode = QStringLiteral("-1");
-    // The pad is still to be started with this run's first test.
-    bool PadAutoStartPending = false;
     // 退出 was pressed: closing quits even while a paper is open.
     bool ExitRequested = false;
 
     // The grade chooser while it is open (tests answer it).
-    QPointer<Tfrmjcsz> gradeChooser() const { return m_gradeChooser; }
+    Tfrmjcsz *gradeChooser() const;
     HandwritingPad &pad() { return *m_pad; }
     Tfrm_LessonInfo *lessonInfoWindow() const { return m_lessonInfo; }
     Tfrm_UnitInfo *unitInfoWindow() const { return m_unitInfo; }
@@ -153,10 +142,6 @@ public:
     void flashbgFSCommand(const QString &command, const QString &args);
     // An item of 字体大小（测验）.
     void fontSizeClick(QAction *item);
-    // The ticks of Timer3, tim_hand and tim_menu.
-    void Timer3Timer();
-    void tim_handTimer();
-    void tim_menuTimer();
     // A paper of the 综合测试 menu.
     void mnu_ceshiclickClick(QAction *item);
 
@@ -167,7 +152,7 @@ public:
     // main window disappears while it is open and comes back when it closes
     // or hides; minimising it keeps the main window away.
     void showFullWindowStudy(QWidget *window);
-    QWidget *fullWindowStudy() const { return m_fullWindowStudy; }
+    QWidget *fullWindowStudy() const;
 
     // The movie-layer rule and the resize order of the shell.
     void layoutContent();
@@ -191,7 +176,8 @@ protected:
 
 private:
     void FormCreate();
-    void createTimers();
+    void createSoundChannels();
+    void createStartSequence();
     // The widgets' signals to the entries and handlers.
     void connectWidgets();
     // Creates the word modes and the windows of the new-character table and
@@ -220,7 +206,6 @@ private:
     void leaveWordModes();
     // The new-character table opens over the modes, which pause.
     void openNewCharacterTable(int book);
-    void fullWindowStudyEnded();
     void startPadWithFirstTest();
     // Replaces the per-lesson test window of the books other than 3 and 5.
     void openLessonTest();
@@ -237,7 +222,6 @@ private:
     QString resolve(const QString &windowsPath) const;
     QString lessonReadingPath() const;
     void loadCatalogue();
-    void buildPaperMenu();
 
     const DataPaths &m_paths;
     Dialogs &m_dialogs;
@@ -245,13 +229,11 @@ private:
     Settings m_settings;
     ProgramState m_state;
     MovieCommands *m_movieCommands = nullptr;
+    StartSequence *m_start = nullptr;
     std::unique_ptr<ModeRouter> m_router;
     CatalogueModel m_catalogue;
     DocumentCache m_cache;
-    XmlDocumentPtr m_catalogueDocument;
-    QPointer<Tfrmjcsz> m_gradeChooser;
-    QPointer<QWidget> m_fullWindowStudy;
-    QMetaObject::Connection m_fullWindowStudyGone;
+    FullWindowStudy *m_fullWindowStudy = nullptr;
     std::unique_ptr<ShellRequests> m_shellRequests;
     std::unique_ptr<ShellServices> m_services;
     QPointer<Tfrm_shengzi> m_newCharacterTable;

@@ -75,20 +75,20 @@ private Q_SLOTS:
         QVERIFY(!w.startAborted());
         QVERIFY(shell.dialogs.shown.isEmpty());
         QCOMPARE(w.windowTitle(), u"晨读乐园"_s);
-        QVERIFY(w.Timer3.isActive());
-        QCOMPARE(w.Timer3.interval(), 500);
-        QVERIFY(w.tim_hand.isActive());
+        QVERIFY(startSequence(w).Timer3.isActive());
+        QCOMPARE(startSequence(w).Timer3.interval(), 500);
+        QVERIFY(startSequence(w).tim_hand.isActive());
         auto &dictation = *dynamic_cast<Dictation *>(w.dictation);
         auto &drills = *dynamic_cast<Drills *>(w.drills);
         auto &memorisation = *dynamic_cast<QuickMemorisation *>(w.memorisation);
-        for (const QTimer *timer : {&w.tim_menu, &drills.Timer1, &drills.Timer2, &memorisation.Timer11,
+        for (const QTimer *timer : {&startSequence(w).tim_menu, &drills.Timer1, &drills.Timer2, &memorisation.Timer11,
                                     &memorisation.Timer21, &dictation.tim_tx, &dictation.Timer4})
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
         QCOMPARE(dictation.tim_tx.interval(), 8000);
         QCOMPARE(dictation.Timer4.interval(), 2700);
         QCOMPARE(drills.Timer1.interval(), 1200);
         QCOMPARE(memorisation.Timer11.interval(), 4000);
-        QVERIFY(w.FirstCatalogueLoad);
+        QVERIFY(startSequence(w).FirstCatalogueLoad);
         QVERIFY(ui(w).flashbg->moviePath().endsWith(u"Data/systxt/main.dat"_s));
         QVERIFY(dictation.flash_laba->moviePath().endsWith(u"laba.swf"_s));
         for (MovieHost *player : std::as_const(drills.flashRight))
@@ -216,7 +216,7 @@ private Q_SLOTS:
     void gradeChooserOpensAfterStart()
     {
         Shell shell;
-        shell.window->tim_hand.stop();
+        startSequence(*shell.window).tim_hand.stop();
         shell.window->show();
         // The chooser runs its own modal loop once Timer3 fires: answer it from
         // inside that loop as soon as it shows, whatever the machine's load.
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(statusLine, u"精心制作，无任何广告，纯净平台！"_s);
         QCOMPARE(grades, 4);
         QCOMPARE(shell.window->state().currentBook, 7);
-        QVERIFY(!shell.window->FirstCatalogueLoad);
+        QVERIFY(!startSequence(*shell.window).FirstCatalogueLoad);
     }
 
     void firstGradeBuildsTheTreeAndSelectsTheFirstLesson()
@@ -265,11 +265,11 @@ private Q_SLOTS:
         QVERIFY(ui(w).pnlrszc->isVisible());
         QVERIFY(!ui(w).pnl_info->isVisible());
         QCOMPARE(ui(w).flashbg->variable(u"LessonTitle"_s), u"a o e"_s);
-        QVERIFY(w.tim_menu.isActive());
+        QVERIFY(startSequence(w).tim_menu.isActive());
         QCOMPARE(w.statusText(2), u"当前课文：一年级上册→【a o e】"_s);
 
         // Book 1 lists its own papers directly, not the twelve book items.
-        w.tim_menuTimer();
+        startSequence(w).buildPaperMenu();
         QCOMPARE(captions(ui(w).pop_ceshi->actions()), (QStringList{u"期中测试"_s, u"期末测试"_s}));
         QCOMPARE(w.state().pageHeight, 1116);
     }
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(ui(w).flashbg->moviePath().endsWith(u"lesson/book7/070101.swf"_s));
         QVERIFY(w.LessonSoundStream->currentSource().endsWith(u"lesson/book7/070101.mp3"_s));
         QVERIFY(w.state().lessonWords.isEmpty());
-        w.tim_menuTimer();
+        startSequence(w).buildPaperMenu();
         QCOMPARE(captions(ui(w).pop_ceshi->actions()),
                  (QStringList{u"四年级上册"_s, u"四年级下册"_s, u"五年级上册"_s, u"五年级下册"_s, u"六年级上册"_s,
                               u"六年级下册"_s}));

@@ -470,17 +470,17 @@ private Q_SLOTS:
         const QString pad = writePadScript(padDir.path());
         Shell shell("[SoftBoot]\r\nHandWriteCommand=" + pad.toUtf8() + "\r\n[BasicSet]\r\n");
         Tfrm_Main &w = *shell.window;
-        w.Timer3.stop();
+        startSequence(w).Timer3.stop();
         QString title;
         answerNextModal(u"开启鼠标写字"_s, &title);
-        w.tim_hand.stop();
-        w.tim_handTimer();
+        startSequence(w).tim_hand.stop();
+        startSequence(w).tim_handTimer();
         QCOMPARE(title, u"手写板启动设置"_s);
-        QVERIFY(w.PadAutoStartPending);
+        QVERIFY(startSequence(w).PadAutoStartPending);
         QVERIFY(w.pad().isRunning());
         QCOMPARE(IniFile::load(shell.dir.path() + u"/Data/systxt/Set.ini"_s).value(u"SoftBoot", u"Use_HandWrite"), u"1"_s);
         // The running program still holds "-1": the first test opens no second pad.
-        QCOMPARE(w.HandWriteMode, u"-1"_s);
+        QCOMPARE(startSequence(w).HandWriteMode, u"-1"_s);
         w.pad().toggle();
         QVERIFY(!w.pad().isRunning());
         shell.chooseGrade(1);
@@ -490,7 +490,7 @@ private Q_SLOTS:
 
         // The next start asks nothing.
         Shell next("[SoftBoot]\r\nUse_HandWrite=0\r\n[BasicSet]\r\n");
-        next.window->tim_handTimer();
+        startSequence(*next.window).tim_handTimer();
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -500,8 +500,8 @@ private Q_SLOTS:
         const QString pad = writePadScript(padDir.path());
         Shell shell("[SoftBoot]\r\nUse_HandWrite=1\r\nHandWriteCommand=" + pad.toUtf8() + "\r\n[BasicSet]\r\n");
         Tfrm_Main &w = *shell.window;
-        w.tim_hand.stop();
-        w.tim_handTimer(); // one second after start: no question
+        startSequence(w).tim_hand.stop();
+        startSequence(w).tim_handTimer(); // one second after start: no question
         QVERIFY(!QApplication::activeModalWidget());
         shell.chooseGrade(1);
         select(w, lessonNode(w, 1, 0));
@@ -518,8 +518,8 @@ private Q_SLOTS:
         const QString pad = writePadScript(padDir.path());
         Shell shell("[SoftBoot]\r\nUse_HandWrite=1\r\nHandWriteCommand=" + pad.toUtf8() + "\r\n[BasicSet]\r\n");
         Tfrm_Main &w = *shell.window;
-        w.tim_hand.stop();
-        w.tim_handTimer();
+        startSequence(w).tim_hand.stop();
+        startSequence(w).tim_handTimer();
         shell.chooseGrade(1);
         w.state().currentBook = 3;
         select(w, lessonNode(w, 1, 0));

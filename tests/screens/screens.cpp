@@ -159,8 +159,8 @@ struct SampleMain
     SampleMain()
     {
         window.resize(1200, 760);
-        window.Timer3.stop();
-        window.tim_hand.stop();
+        startSequence(window).Timer3.stop();
+        startSequence(window).tim_hand.stop();
         window.gradeChosen(1);
         window.show();
     }

@@ -1,13 +1,16 @@
 #pragma once
 // The main window's widgets as the tests reach them, by the names the shell
-// gives them: ui(window).tb_zcxx, ui(window).flashbg …
+// gives them: ui(window).tb_zcxx, ui(window).flashbg …; and its start
+// sequence: startSequence(window).Timer3 …
 
+#include "app/StartSequence.h"
 #include "app/Tfrm_Main.h"
 
 struct MainWindowProbe
 {
     static MainWindowWidgets &widgets(Tfrm_Main &window) { return window; }
     static const MainWindowWidgets &widgets(const Tfrm_Main &window) { return window; }
+    static StartSequence &start(Tfrm_Main &window) { return *window.m_start; }
 };
 
 inline MainWindowWidgets &ui(Tfrm_Main &window)
@@ -18,4 +21,9 @@ inline MainWindowWidgets &ui(Tfrm_Main &window)
 inline const MainWindowWidgets &ui(const Tfrm_Main &window)
 {
     return MainWindowProbe::widgets(window);
+}
+
+inline StartSequence &startSequence(Tfrm_Main &window)
+{
+    return MainWindowProbe::start(window);
 }

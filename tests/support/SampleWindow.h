@@ -67,8 +67,8 @@ struct SampleWindow
         window->resize(1280, 760);
         // The grade chooser and the pad question are not asked: stopped before
         // the window shows, so a slow start cannot let them fire while it waits.
-        window->Timer3.stop();
-        window->tim_hand.stop();
+        startSequence(*window).Timer3.stop();
+        startSequence(*window).tim_hand.stop();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;

@@ -3,6 +3,7 @@
 // settings, the catalogues of books 1 and 7, their characters and words, and
 // a few test papers.
 
+#include "MainWindowProbe.h"
 #include "app/MovieScenes.h"
 #include "app/Tfrm_Main.h"
 #include "content/DataPaths.h"
@@ -95,8 +96,8 @@ struct Shell
 
     void chooseGrade(int book)
     {
-        window->Timer3.stop();
-        window->tim_hand.stop();
+        startSequence(*window).Timer3.stop();
+        startSequence(*window).tim_hand.stop();
         window->gradeChosen(book);
     }
 };

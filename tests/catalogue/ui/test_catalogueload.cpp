@@ -52,7 +52,7 @@ private Q_SLOTS:
         QVERIFY(w.state().lessonKey.isEmpty());
         // The start goes on into lesson mode, with nothing to choose.
         QVERIFY(ui(w).TBlesson->isChecked());
-        QVERIFY(w.tim_menu.isActive());
+        QVERIFY(startSequence(w).tim_menu.isActive());
     }
 };
 

@@ -312,7 +312,7 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.show();
         shell.chooseGrade(7);
-        w.tim_menuTimer();
+        startSequence(w).buildPaperMenu();
         QAction *book9 = ui(w).pop_ceshi->actions().at(8);
         QVERIFY(book9->menu());
         book9->menu()->actions().first()->trigger();
@@ -351,7 +351,7 @@ private Q_SLOTS:
         SampleWindow sample;
         QVERIFY(sample.open());
         Tfrm_Main &w = *sample.window;
-        w.tim_menuTimer();
+        startSequence(w).buildPaperMenu();
         QAction *paperItem = nullptr;
         for (QAction *item : ui(w).pop_ceshi->actions()) {
             if (item->text() == u"期末测试")

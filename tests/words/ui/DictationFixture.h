@@ -69,8 +69,8 @@ struct DictationShell : Shell
         window->show();
         chooseGrade(book);
         // The comprehensive-test menu is built now rather than inside a later modal loop.
-        window->tim_menu.stop();
-        window->tim_menuTimer();
+        startSequence(*window).tim_menu.stop();
+        startSequence(*window).buildPaperMenu();
         dialogs.shown.clear();
     }
 

@@ -510,8 +510,8 @@ private Q_SLOTS:
         w.resize(1280, 760);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Timer3.stop();
-        w.tim_hand.stop();
+        startSequence(w).Timer3.stop();
+        startSequence(w).tim_hand.stop();
         w.gradeChosen(1);
         QApplication::processEvents(); // the splitter makes room for the tree
         const QModelIndex book = w.catalogue().index(0, 0);
