@@ -3,6 +3,7 @@
 #include "app/FullWindowStudy.h"
 #include "app/MovieCommands.h"
 #include "app/StartSequence.h"
+#include "app/TestWindows.h"
 #include "app/ShellGeometry.h"
 #include "app/ShellIcons.h"
 #include "app/StartupTrace.h"
@@ -133,9 +134,8 @@ Tfrm_Main::~Tfrm_Main()
     delete m_fullWindowStudy;
     // The windows and modes that hold the services go before the services.
     delete m_newCharacterTable;
-    delete m_mkcy;
+    delete m_tests;
     delete m_topicChooser;
-    delete m_paper;
     m_modeObjects.clear();
     delete m_lessonInfo;
     delete m_unitInfo;
@@ -194,9 +194,10 @@ void Tfrm_Main::FormCreate()
     // With no pad program installed, the program's own pad stands in.
     m_pad->setBuiltInPad([this] { return std::make_unique<HandwritingPadWindow>(*m_services); });
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
-    connect(this, &Tfrm_Main::lessonTestRequested, this, &Tfrm_Main::openLessonTest);
+    m_tests = new TestWindows(this, *this, *m_services, *m_shellRequests);
+    connect(this, &Tfrm_Main::lessonTestRequested, m_tests, &TestWindows::openLessonTest);
     connect(this, &Tfrm_Main::topicsRequested, this, &Tfrm_Main::openTopicChooser);
-    connect(this, &Tfrm_Main::paperChosen, this, &Tfrm_Main::openPaper);
+    connect(this, &Tfrm_Main::paperChosen, m_tests, &TestWindows::openPaper);
 
     qApp->installEventFilter(this);
 
@@ -697,12 +698,6 @@ void Tfrm_Main::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Tfrm_Main::setLessonTestWindows(LessonTestWindow *test, LessonTestWindow *variant)
-{
-    m_lessonTest = test;
-    m_lessonTestVariant = variant;
-}
-
 int Tfrm_Main::runModal(QDialog *dialog)
 {
     return dialog->exec();
@@ -714,41 +709,6 @@ QString Tfrm_Main::selectedUnitText() const
     if (!node || !node->parent || node->level() < 1)
         return {};
     return node->parent->text;
-}
-
-bool Tfrm_Main::leaveRunningTest(const QString &caption, bool forWordLearning)
-{
-    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy, m_chineseTest}) {
-        if (!window || !window->isVisible() || !window->isTestRunning())
-            continue;
-        const QString text =
-            forWordLearning
-                ? u"当前正在进行每课测验，您确定要离开测试页面，进入字词学习吗？\r\r点击确定，进入字词学习，点击取消，会停留在当前测试的页面中。"_s
-                : u"当前正在进行每课测验，您确定要离开测试页面，进入["_s + caption + u"]？"_s + u"\r\r"_s
-                      + u"点击确定，进入["_s + caption + u"]，点击取消，会停留在当前测试的页面中。"_s;
-        const QString title = forWordLearning ? u"确定要进入字词学习吗？"_s : u"确定要取消当前课文的测试吗？"_s;
-        if (m_dialogs.question(this, title, text) != Dialogs::Answer::Ok) {
-            // The child stays in the test: its button goes down again.
-            releaseGroup(groupB);
-            tbtest->setChecked(true);
-            return false;
-        }
-        window->hide();
-        pnltime->hide();
-        pnltime->setText(u"计时开始"_s);
-    }
-    return true;
-}
-
-void Tfrm_Main::hideLessonTests()
-{
-    for (const QPointer<LessonTestWindow> &window : {m_lessonTest, m_lessonTestVariant, m_mkcy, m_chineseTest}) {
-        if (window && window->isVisible()) {
-            window->hide();
-            pnltime->hide();
-            pnltime->setText(u"计时开始"_s);
-        }
-    }
 }
 
 SelectionFacts Tfrm_Main::selectionFacts() const
@@ -781,8 +741,8 @@ void Tfrm_Main::stopForEntry(Stops stops)
         releaseGroup(groupB);
     if (stops & Stop::TopicWindows)
         closeTopicWindows();
-    if (stops & Stop::LessonTests)
-        hideLessonTests();
+    if (stops & Stop::LessonTests && m_tests)
+        m_tests->hideLessonTests();
     if (stops & Stop::WordModes)
         leaveWordModes();
     if (stops & Stop::LessonSound)
@@ -837,7 +797,9 @@ void Tfrm_Main::pressEntry(EntryId id)
 void Tfrm_Main::createRouter()
 {
     m_router = std::make_unique<ModeRouter>(ModeRouter::Shell{
-        [this](const QString &caption, bool forWordLearning) { return leaveRunningTest(caption, forWordLearning); },
+        [this](const QString &caption, bool forWordLearning) {
+            return !m_tests || m_tests->leaveRunningTest(caption, forWordLearning);
+        },
         [this] { return selectionFacts(); },
         [this](const Refusal &refusal) { refuseEntry(refusal); },
         [this](Stops stops) { stopForEntry(stops); },
@@ -978,64 +940,14 @@ void Tfrm_Main::CnSpeedButton2Click()
     runModal(m_lessonInfo);
 }
 
-void Tfrm_Main::openLessonTest()
+void Tfrm_Main::setLessonTestWindows(LessonTestWindow *test, LessonTestWindow *variant)
 {
-    // Books 3 and 5 number their questions by the second table and have a window of their own.
-    const bool secondTable = BookRules::UsesSecondTypeTable(m_state.currentBook);
-    QPointer<LessonTestWindow> &open = secondTable ? m_chineseTest : m_mkcy;
-    delete open;
-    LessonTestFrame *window = nullptr;
-    if (secondTable) {
-        auto *chinese = new TFrm_Chinese_LessonTest_Preview(*m_services, pnl_rszc);
-        chinese->setPaperFolder(u"book"_s + QString::number(m_state.currentBook));
-        window = chinese;
-    } else {
-        window = new Tfrm_mkcy(*m_services, pnl_rszc);
-    }
-    window->setTitleText(u"【"_s + m_state.lessonTitle + u"】测验"_s);
-    window->setLessonKey(LessonTestKey(m_state.currentUnit, m_state.currentLesson));
-    window->setQuestionFile(LessonTestFileName(m_state.currentBook));
-    open = window;
-    window->show();
-    window->raise();
-    window->lblbiaoti->raise();
-}
-
-// The paper covers the whole window, toolbar and status bar included, until
-// it closes.
-void Tfrm_Main::openPaper(int book, const QString &paperName)
-{
-    hideLessonTests();
-    delete m_paper;
-    pnl_shijuan->move(-5000, 0);
-    const bool tableB = PaperUsesTableB(book);
-    PaperTestWindow *window = tableB ? static_cast<PaperTestWindow *>(new Tfrm_shijuan2(*m_services, pnl_shijuan))
-                                     : new Tfrm_shijuan(*m_services, pnl_shijuan);
-    window->setPaperName(paperName);
-    window->setPaperFolder(PaperFolderName(book));
-    window->setTitleText(PaperTitle(book, paperName));
-    window->lbl_time->setText(u"计时开始"_s);
-    connect(window, &QObject::destroyed, this, [this, tableB] { paperClosed(tableB); });
-    m_paper = window;
-    pnl_shijuan->resize(size());
-    pnl_shijuan->show();
-    pnl_shijuan->raise();
-    window->show();
-    pnl_shijuan->move(0, 0);
-    statusBar()->hide();
+    m_tests->setLessonTestWindows(test, variant);
 }
 
 PaperTestWindow *Tfrm_Main::paperWindow() const
 {
-    return m_paper;
-}
-
-void Tfrm_Main::paperClosed(bool tableB)
-{
-    pnl_shijuan->hide();
-    statusBar()->show();
-    if (tableB && tbtest->isChecked())
-        m_shellRequests->showTimeText(pnltime->text());
+    return m_tests->paperWindow();
 }
 
 void Tfrm_Main::startPadWithFirstTest()

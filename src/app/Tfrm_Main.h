@@ -22,6 +22,7 @@
 
 class DataPaths;
 class StartSequence;
+class TestWindows;
 class FullWindowStudy;
 class EffectSounds;
 class Recorder;
@@ -190,9 +191,6 @@ private:
     void showNoCharactersNotice();
     // The movies' commands and what each does.
     void connectMovieCommands();
-    // Asks before a running per-lesson test is left; false when the child stays.
-    bool leaveRunningTest(const QString &caption, bool forWordLearning);
-    void hideLessonTests();
     // What the mode router asks of the window: the catalogue's choice, a
     // refused entry's message, the stops, the layer and the button.
     void createRouter();
@@ -207,16 +205,10 @@ private:
     // The new-character table opens over the modes, which pause.
     void openNewCharacterTable(int book);
     void startPadWithFirstTest();
-    // Replaces the per-lesson test window of the books other than 3 and 5.
-    void openLessonTest();
     // The topic chooser, made anew in the content panel; closing it closes
     // the exercise and game it opened.
     void openTopicChooser();
     void closeTopicWindows();
-    // Opens a comprehensive test paper over the whole window; its close
-    // brings back the window and its status bar.
-    void openPaper(int book, const QString &paperName);
-    void paperClosed(bool tableB);
     int runModal(QDialog *dialog);
     QString selectedUnitText() const;
     QString resolve(const QString &windowsPath) const;
@@ -230,6 +222,7 @@ private:
     ProgramState m_state;
     MovieCommands *m_movieCommands = nullptr;
     StartSequence *m_start = nullptr;
+    TestWindows *m_tests = nullptr;
     std::unique_ptr<ModeRouter> m_router;
     CatalogueModel m_catalogue;
     DocumentCache m_cache;
@@ -241,11 +234,6 @@ private:
     HandwritingPad *m_pad = nullptr;
     Tfrm_LessonInfo *m_lessonInfo = nullptr;
     Tfrm_UnitInfo *m_unitInfo = nullptr;
-    QPointer<LessonTestWindow> m_lessonTest;
-    QPointer<LessonTestWindow> m_lessonTestVariant;
-    QPointer<LessonTestWindow> m_mkcy; // the Tfrm_mkcy made by openLessonTest()
-    QPointer<PaperTestWindow> m_paper; // the paper open over the window
-    QPointer<LessonTestWindow> m_chineseTest; // its books 3 and 5 counterpart
     QPointer<Tfrm_zhuanti_choice> m_topicChooser;
     std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
     bool m_startAborted = false;
