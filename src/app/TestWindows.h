@@ -5,6 +5,8 @@
 // hides the tests when another mode opens, and brings back the status bar and
 // the test's time when a paper closes.
 
+#include "platform/ui/ModeLifecycle.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -17,7 +19,7 @@ struct MainWindowWidgets;
 struct ProgramState;
 struct ShellServices;
 
-class TestWindows final : public QObject
+class TestWindows final : public QObject, public ModeLifecycle
 {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ public:
     void hideLessonTests();
     // A new test of the current lesson, replacing the one open.
     void openLessonTest();
+    void enter(int) override { openLessonTest(); }
+    void leave() override { hideLessonTests(); }
     // Opens a paper over the whole window; its close brings the window back.
     void openPaper(int book, const QString &paperName);
     PaperTestWindow *paperWindow() const { return m_paper; }

@@ -4,6 +4,8 @@
 #include "app/MovieCommands.h"
 #include "app/StartSequence.h"
 #include "app/TestWindows.h"
+#include "app/TopicWindows.h"
+#include "app/WordModes.h"
 #include "app/ShellGeometry.h"
 #include "app/ShellIcons.h"
 #include "app/StartupTrace.h"
@@ -31,7 +33,6 @@
 #include "platform/ui/PadToggle.h"
 #include "settings/About.h"
 #include "platform/ui/ShellServices.h"
-#include "topics/ui/Tfrm_zhuanti_choice.h"
 #include "topics/ui/Tfrmpinyin.h"
 #include "words/BoardLogic.h"
 #include "words/ui/Dictation.h"
@@ -135,8 +136,8 @@ Tfrm_Main::~Tfrm_Main()
     // The windows and modes that hold the services go before the services.
     delete m_newCharacterTable;
     delete m_tests;
-    delete m_topicChooser;
-    m_modeObjects.clear();
+    m_topics.reset();
+    m_modes.reset();
     delete m_lessonInfo;
     delete m_unitInfo;
 }
@@ -195,8 +196,9 @@ void Tfrm_Main::FormCreate()
     m_pad->setBuiltInPad([this] { return std::make_unique<HandwritingPadWindow>(*m_services); });
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
     m_tests = new TestWindows(this, *this, *m_services, *m_shellRequests);
-    connect(this, &Tfrm_Main::lessonTestRequested, m_tests, &TestWindows::openLessonTest);
-    connect(this, &Tfrm_Main::topicsRequested, this, &Tfrm_Main::openTopicChooser);
+    connect(this, &Tfrm_Main::lessonTestRequested, m_tests, [this] { m_tests->enter(0); });
+    m_topics = std::make_unique<TopicWindows>(*m_services, pnl_rszc, pnltime, m_settings.bookMenusActive());
+    connect(this, &Tfrm_Main::topicsRequested, this, [this] { m_topics->enter(0); });
     connect(this, &Tfrm_Main::paperChosen, m_tests, &TestWindows::openPaper);
 
     qApp->installEventFilter(this);
@@ -237,20 +239,8 @@ void Tfrm_Main::ensureModes()
 
 void Tfrm_Main::createModes()
 {
-    ShellServices &services = *m_services;
-    auto listenAndWrite = std::make_unique<Dictation>(services, pnl_wnnx);
-    dictation = listenAndWrite.get();
-    m_modeObjects.push_back(std::move(listenAndWrite));
-    auto wordBoard = std::make_unique<WordBoard>(services, BoardWidgets{flashbg, FlashPlay_Main, pnl_zc, pnl_title});
-    board = wordBoard.get();
-    m_modeObjects.push_back(std::move(wordBoard));
-    auto quickMemorisation = std::make_unique<QuickMemorisation>(services, pnlmain);
-    memorisation = quickMemorisation.get();
-    m_modeObjects.push_back(std::move(quickMemorisation));
-    auto recognitionDrills =
-        std::make_unique<Drills>(services, pnl_rszc, DrillLayers{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry});
-    drills = recognitionDrills.get();
-    m_modeObjects.push_back(std::move(recognitionDrills));
+    MainWindowWidgets &widgets = *this;
+    m_modes = std::make_unique<WordModes>(*m_services, widgets);
 }
 
 Tfrm_shengzi *Tfrm_Main::newCharacterTable() const
@@ -260,26 +250,16 @@ Tfrm_shengzi *Tfrm_Main::newCharacterTable() const
 
 void Tfrm_Main::leaveWordModes()
 {
-    for (WordMode *mode : {board, drills, dictation, memorisation}) {
-        if (mode)
-            mode->leave();
-    }
+    if (m_modes)
+        m_modes->leave();
 }
 
 void Tfrm_Main::openNewCharacterTable(int book)
 {
-    for (WordMode *mode : {board, drills, dictation, memorisation}) {
-        if (mode)
-            mode->pause();
-    }
+    m_modes->pause();
     if (!m_newCharacterTable) {
         m_newCharacterTable = new Tfrm_shengzi(*m_services);
-        connect(m_newCharacterTable, &Tfrm_shengzi::closed, this, [this] {
-            for (WordMode *mode : {board, drills, dictation, memorisation}) {
-                if (mode)
-                    mode->resume();
-            }
-        });
+        connect(m_newCharacterTable, &Tfrm_shengzi::closed, this, [this] { m_modes->resume(); });
     }
     m_newCharacterTable->showBook(QString::number(book));
 }
@@ -419,18 +399,21 @@ void Tfrm_Main::layoutContent()
     flashbg->setGeometry(BackgroundMovieRect(panel.size(), pnl_zc->isVisibleTo(pnlrszc) ? 90 : 0));
     flashbg->lower();
     // The resize order: drills, else dictation, else memorisation.
-    if (drills && (pnl_tyrz->isVisible() || pnl_kyrz->isVisible() || pnl_kzry->isVisible() || pnl_tyby->isVisible()))
-        drills->relayout();
-    else if (dictation && pnl_wnnx->isVisible())
-        dictation->relayout();
-    else if (memorisation && pnlmain->isVisible())
-        memorisation->relayout();
+    if (!m_modes) {
+        // Nothing more to lay out before the word modes are made.
+    } else if (pnl_tyrz->isVisible() || pnl_kyrz->isVisible() || pnl_kzry->isVisible() || pnl_tyby->isVisible()) {
+        m_modes->drills->relayout();
+    } else if (pnl_wnnx->isVisible()) {
+        m_modes->dictation->relayout();
+    } else if (pnlmain->isVisible()) {
+        m_modes->memorisation->relayout();
+    }
     if (tb_zcxx->isChecked()) {
         const QRect player = StrokePlayerRect(flashbg->width(), flashbg->height(), false).translated(flashbg->pos());
         FlashPlay_Main->setGeometry(player);
         pnl_title->move(player.topLeft());
-        if (board)
-            board->relayout();
+        if (m_modes)
+            m_modes->board->relayout();
     }
 }
 
@@ -739,10 +722,10 @@ void Tfrm_Main::stopForEntry(Stops stops)
         releaseGroup(groupA);
     if (stops & Stop::SecondGroup)
         releaseGroup(groupB);
-    if (stops & Stop::TopicWindows)
-        closeTopicWindows();
+    if (stops & Stop::TopicWindows && m_topics)
+        m_topics->leave();
     if (stops & Stop::LessonTests && m_tests)
-        m_tests->hideLessonTests();
+        m_tests->leave();
     if (stops & Stop::WordModes)
         leaveWordModes();
     if (stops & Stop::LessonSound)
@@ -820,8 +803,8 @@ void Tfrm_Main::tb_zcxxClick()
         pnl_title->show();
         pnl_title->raise();
         layoutContent();
-        if (board)
-            board->enter(0);
+        if (m_modes)
+            m_modes->board->enter(0);
     });
 }
 
@@ -829,8 +812,8 @@ void Tfrm_Main::tb_zcsjClick()
 {
     ensureModes();
     m_router->route(Descriptor(EntryId::Memorisation), tb_zcsj->text(), [this] {
-        if (memorisation)
-            memorisation->enter(0);
+        if (m_modes)
+            m_modes->memorisation->enter(0);
     });
 }
 
@@ -845,8 +828,8 @@ void Tfrm_Main::N18Click(QAction *item)
         [this, item, drill] {
             for (QAction *each : std::as_const(drillItems))
                 each->setChecked(each == item);
-            if (drills)
-                drills->enter(drill);
+            if (m_modes)
+                m_modes->drills->enter(drill);
         },
         drill);
 }
@@ -855,8 +838,8 @@ void Tfrm_Main::TB_listenAndWriteClick()
 {
     ensureModes();
     m_router->route(Descriptor(EntryId::Dictation), TB_listenAndWrite->text(), [this] {
-        if (dictation)
-            dictation->enter(0);
+        if (m_modes)
+            m_modes->dictation->enter(0);
     });
 }
 
@@ -873,26 +856,6 @@ void Tfrm_Main::N23Click()
 {
     const QString caption = BookRules::IsUpperGradesBook(m_state.currentBook) ? tb_zxxx->text() : N23->text();
     m_router->route(Descriptor(EntryId::Topics), caption, [this] { Q_EMIT topicsRequested(); });
-}
-
-void Tfrm_Main::closeTopicWindows()
-{
-    // The chooser takes its exercise and game with it, and stops its clocks,
-    // whose time goes from the status bar too.
-    if (!m_topicChooser)
-        return;
-    delete m_topicChooser;
-    pnltime->hide();
-}
-
-void Tfrm_Main::openTopicChooser()
-{
-    closeTopicWindows();
-    auto *chooser = new Tfrm_zhuanti_choice(*m_services, pnl_rszc);
-    chooser->setBookMenus(m_settings.bookMenusActive());
-    m_topicChooser = chooser;
-    chooser->show();
-    chooser->raise();
 }
 
 void Tfrm_Main::N26Click(QAction *item)

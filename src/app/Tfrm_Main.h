@@ -23,13 +23,14 @@
 class DataPaths;
 class StartSequence;
 class TestWindows;
+class TopicWindows;
 class FullWindowStudy;
 class EffectSounds;
 class Recorder;
 class ShellRequests;
 struct ShellServices;
 class Tfrm_shengzi;
-class WordMode;
+class WordModes;
 class Dialogs;
 class HandwritingPad;
 class LessonTestWindow;
@@ -37,7 +38,6 @@ class PaperTestWindow;
 class QDialog;
 class Tfrm_LessonInfo;
 class Tfrm_UnitInfo;
-class Tfrm_zhuanti_choice;
 class MovieCommands;
 class MovieHost;
 class QAction;
@@ -100,11 +100,6 @@ public:
     // The comprehensive test paper while it is open.
     PaperTestWindow *paperWindow() const;
 
-    // The word modes, created by createModes(); null until they exist.
-    WordMode *board = nullptr;
-    WordMode *drills = nullptr;
-    WordMode *dictation = nullptr;
-    WordMode *memorisation = nullptr;
     // The new-character table once it has been opened.
     Tfrm_shengzi *newCharacterTable() const;
     // What every window is handed; null when the start was aborted.
@@ -205,10 +200,6 @@ private:
     // The new-character table opens over the modes, which pause.
     void openNewCharacterTable(int book);
     void startPadWithFirstTest();
-    // The topic chooser, made anew in the content panel; closing it closes
-    // the exercise and game it opened.
-    void openTopicChooser();
-    void closeTopicWindows();
     int runModal(QDialog *dialog);
     QString selectedUnitText() const;
     QString resolve(const QString &windowsPath) const;
@@ -234,8 +225,8 @@ private:
     HandwritingPad *m_pad = nullptr;
     Tfrm_LessonInfo *m_lessonInfo = nullptr;
     Tfrm_UnitInfo *m_unitInfo = nullptr;
-    QPointer<Tfrm_zhuanti_choice> m_topicChooser;
-    std::vector<std::unique_ptr<QObject>> m_modeObjects; // owners of the word modes
+    std::unique_ptr<TopicWindows> m_topics;
+    std::unique_ptr<WordModes> m_modes; // made by createModes(), after the window shows
     bool m_startAborted = false;
     bool m_deferModes = false;
     bool m_modesCreated = false;

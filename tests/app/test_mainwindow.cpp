@@ -78,9 +78,9 @@ private Q_SLOTS:
         QVERIFY(startSequence(w).Timer3.isActive());
         QCOMPARE(startSequence(w).Timer3.interval(), 500);
         QVERIFY(startSequence(w).tim_hand.isActive());
-        auto &dictation = *dynamic_cast<Dictation *>(w.dictation);
-        auto &drills = *dynamic_cast<Drills *>(w.drills);
-        auto &memorisation = *dynamic_cast<QuickMemorisation *>(w.memorisation);
+        auto &dictation = *dynamic_cast<Dictation *>(wordModes(w)->dictation);
+        auto &drills = *dynamic_cast<Drills *>(wordModes(w)->drills);
+        auto &memorisation = *dynamic_cast<QuickMemorisation *>(wordModes(w)->memorisation);
         for (const QTimer *timer : {&startSequence(w).tim_menu, &drills.Timer1, &drills.Timer2, &memorisation.Timer11,
                                     &memorisation.Timer21, &dictation.tim_tx, &dictation.Timer4})
             QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
@@ -118,9 +118,9 @@ private Q_SLOTS:
         Tfrm_Main w(shell.paths, shell.dialogs, shell.store, nullptr, true);
         QVERIFY(!w.startAborted());
         QVERIFY(!w.lessonInfoWindow());
-        QVERIFY(!w.dictation);
+        QVERIFY(!wordModes(w));
         QTRY_VERIFY(w.lessonInfoWindow() && w.unitInfoWindow());
-        QVERIFY(w.dictation && w.drills && w.memorisation && w.board);
+        QVERIFY(wordModes(w));
         QCOMPARE(w.state().recordingAvailable, w.recorder->available());
         // The menus and the hidden tree have their look by then, as at once in
         // the other start.

@@ -349,7 +349,7 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         shell.chooseGrade(1);
         QSignalSpy entered(&w, &Tfrm_Main::newCharacterTableRequested);
-        auto &memorisation = *dynamic_cast<QuickMemorisation *>(w.memorisation);
+        auto &memorisation = *dynamic_cast<QuickMemorisation *>(wordModes(w)->memorisation);
         memorisation.Timer11.start();
         w.TB_SzbClick();
         QCOMPARE(memorisation.Timer11Tag, 100);

@@ -181,7 +181,7 @@ void sampleWindows(const QString &folder)
         }
     }
     w.tb_zcsjClick();
-    auto *memo = dynamic_cast<QuickMemorisation *>(w.memorisation);
+    auto *memo = dynamic_cast<QuickMemorisation *>(wordModes(w)->memorisation);
     if (memo) {
         memo->Timer11Timer();
         memo->Timer11Timer();

@@ -75,7 +75,7 @@ struct DictationShell : Shell
     }
 
     Tfrm_Main &w() { return *window; }
-    Dictation &d() { return *dynamic_cast<Dictation *>(window->dictation); }
+    Dictation &d() { return *dynamic_cast<Dictation *>(wordModes(*window)->dictation); }
     Tfrm_wnnx_list &list() { return *d().wnnxList(); }
 
     QModelIndex lesson(Lesson which) const

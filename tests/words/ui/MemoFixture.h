@@ -24,7 +24,7 @@ struct MemoShell : Shell
         chooseGrade(1);
         selectLesson(1, 0);
         dialogs.shown.clear(); // the first lesson, chosen with the grade, has no characters
-        memo = dynamic_cast<QuickMemorisation *>(window->memorisation);
+        memo = dynamic_cast<QuickMemorisation *>(wordModes(*window)->memorisation);
     }
 
     void selectLesson(int unit, int lesson)

@@ -74,7 +74,7 @@ class TestDrills : public QObject
     std::mt19937 m_generator;
 
     Tfrm_Main &w() { return *m_shell->window; }
-    Drills &drills() { return *dynamic_cast<Drills *>(w().drills); }
+    Drills &drills() { return *dynamic_cast<Drills *>(wordModes(w())->drills); }
     ProgramState &state() { return w().state(); }
 
     void openLesson(Lesson lesson)

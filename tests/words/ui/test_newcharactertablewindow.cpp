@@ -231,11 +231,11 @@ private Q_SLOTS:
     {
         TableShell shell;
         Tfrm_Main &w = *shell.window;
-        dynamic_cast<Drills *>(w.drills)->Timer1.start();
+        dynamic_cast<Drills *>(wordModes(w)->drills)->Timer1.start();
         w.TB_SzbClick();
-        QVERIFY(!dynamic_cast<Drills *>(w.drills)->Timer1.isActive());
+        QVERIFY(!dynamic_cast<Drills *>(wordModes(w)->drills)->Timer1.isActive());
         shell.table()->close();
-        QVERIFY(!dynamic_cast<Drills *>(w.drills)->Timer1.isActive());
+        QVERIFY(!dynamic_cast<Drills *>(wordModes(w)->drills)->Timer1.isActive());
     }
 
     void missingOrBrokenFile_data()

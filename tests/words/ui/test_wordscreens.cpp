@@ -33,8 +33,8 @@ class TestWordScreens : public QObject
     Tfrm_Main *m_window = nullptr;
     ScriptedDialogs &m_dialogs = m_sample.dialogs;
 
-    Drills &drills() { return *dynamic_cast<Drills *>(m_window->drills); }
-    Dictation &dictation() { return *dynamic_cast<Dictation *>(m_window->dictation); }
+    Drills &drills() { return *dynamic_cast<Drills *>(wordModes(*m_window)->drills); }
+    Dictation &dictation() { return *dynamic_cast<Dictation *>(wordModes(*m_window)->dictation); }
     static QString dictationShot(const QString &name)
     {
         return screenshotFolder() + u"/dictation_"_s + name + u".png"_s;

@@ -57,7 +57,7 @@ struct Writing
     QCheckBox *trace() const { return find<QCheckBox>(u"chk_trace"_s); }
     QLabel *result() const { return find<QLabel>(u"lbl_writeResult"_s); }
     QPushButton *again() const { return find<QPushButton>(u"btn_writeAgain"_s); }
-    WordBoard *board() const { return dynamic_cast<WordBoard *>(w.board); }
+    WordBoard *board() const { return dynamic_cast<WordBoard *>(wordModes(w)->board); }
 
     void choose(const QString &character)
     {
