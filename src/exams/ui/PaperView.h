@@ -9,9 +9,14 @@
 // Every answer control is a slot of the paper's AnswerSheet, which judges it
 // as the child works; at hand-in the view places the marks the sheet gives.
 // The windows put their title on the paper and their buttons over it.
+// The view is built in parts: PaperView.cpp (styles, hand-in, wheel),
+// PaperViewAnswers.cpp (the answer controls of both families),
+// PaperViewFixedCells.cpp (family A) and PaperViewWrapped.cpp (family B);
+// its small controls are in QuestionControls.h, its sounds in PaperSounds.h.
 
 #include "exams/AnswerSheet.h"
 #include "exams/QuestionBank.h"
+#include "exams/ui/PaperSounds.h"
 
 #include <QColor>
 #include <QScrollArea>
@@ -20,9 +25,13 @@
 #include <functional>
 
 class QLabel;
-class QPainter;
 class SoundChannel;
+struct BlockMetrics;
 struct ShellServices;
+
+namespace PaperControls {
+class ClickLabel;
+}
 
 class PaperView final : public QScrollArea
 {
@@ -105,38 +114,52 @@ private:
 
     // A type above the style's highest is of no kind here.
     QuestionKind kindOf(const TestQuestion &question) const;
+
+    // Family A.
     int buildQuestion(const TestQuestion &question, int y);
-    int buildQuestionB(const TestQuestion &question, int y);
     void addHeading(Block &block, bool naturalWidth);
+    void addTextAndPicture(Block &block, bool choice);
+    void addBlanks(Block &block);
+    void addDictation(Block &block);
+    void addReading(Block &block);
+
+    // Family B.
+    int buildQuestionB(const TestQuestion &question, int y);
     void addHeadingB(Block &block);
     void addListeningButton(Block &block);
-    QSize loadPicture(Block &block);
-    void addTextAndPicture(Block &block, bool choice);
     void addWrappedTextAndPicture(Block &block, bool choice);
     void addMeasuredBlanks(Block &block, const QStringList &answers);
     void addMediaOptions(Block &block, int perRow);
     void addPassage(Block &block);
     void addReadingB(Block &block);
-    void playListening(const QString &path);
+
+    // Both families.
+    QSize loadPicture(Block &block);
+    // The block's place below its heading, for a picture of `picture`.
+    BlockMetrics metricsOf(const Block &block, QSize picture) const;
+    // Puts the block's picture (if it has one) at `rect`.
+    void showPicture(Block &block, const QRect &rect);
     void placePictureBelow(Block &block, int top);
     void centrePicture(const Block &block, QRect &picture) const;
-    void addBlanks(Block &block);
+    // A blank's box answers the sheet: a √/× box as chosen, a box the
+    // machine checks as typed.
+    void watchBlank(QWidget *box, int index, bool byHand);
     void addChoices(Block &block);
     void addOneRowChoices(Block &block);
     void addOptions(Block &block, const QStringList &captions, const QList<int> &letters,
                     const QList<QRect> &options, int points, const QRect &panelRect);
     void addLinking(Block &block);
     void addStrikeOut(Block &block);
-    void addDictation(Block &block);
     void addFreeAnswer(Block &block);
-    void addReading(Block &block);
+    void addReadingTitle(Block &block);
     void addSectionHeader(Block &block);
+    void readsAloud(PaperControls::ClickLabel *heading, const QString &soundName);
 
     QFont testFont(int points, bool bold = false) const;
     QLabel *addLabel(const QString &text, const QFont &font, const QColor &colour);
     void keep(QWidget *control, const QRect &rect, Block &block);
-    void playHeadingSound(const QString &soundName);
-    void playWordSound(const QString &name);
+    // Adds the slot to the sheet with its control; returns its index.
+    int addSlot(const AnswerSlot &slot, QWidget *control);
     void resizePaper();
 
     ShellServices &m_services;
@@ -148,6 +171,7 @@ private:
     QList<QWidget *> m_marks;
     QStringList m_keyLines;
     QWidget *m_wheelArea = nullptr;
+    PaperSounds m_sounds;
     int m_blockNumber = 0;  // b
     int m_keyNumber = 0;    // n
     int m_bottom = 0;

@@ -8,18 +8,12 @@
 
 #include "exams/ui/LessonTestFrame.h"
 
-#include <QPointer>
-#include <QPrintPreviewDialog>
-
 #include <functional>
-#include <optional>
 
-class PaperView;
-class QLabel;
+class PaperAsItStands;
 class QPainter;
-class QPlainTextEdit;
+class QPrintPreviewDialog;
 class QPrinter;
-class QPushButton;
 struct ShellServices;
 
 class Tfrm_mkcy final : public LessonTestFrame
@@ -38,18 +32,6 @@ public:
     // The print preview while it is open.
     QPrintPreviewDialog *printPreview() const;
 
-    void FormShow() override;
-    void btn_jiaojuanClick() override;
-    void btn_printClick() override;
-    void btn_bgClick() override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void createPaper();
-    void layOutFrame();
-
-    int m_resultWidth = 0;
-    QPointer<QPrintPreviewDialog> m_preview;
+    PaperAsItStands &paperPrinting() const;
 };

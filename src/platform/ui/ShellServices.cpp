@@ -4,10 +4,11 @@
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 
-void playCharacterSound(ShellServices &services, const QString &name)
+void playCharacterSound(ShellServices &services, const QString &name, SoundChannel *channel)
 {
-    services.wordSound.free();
+    SoundChannel &played = channel ? *channel : services.wordSound;
+    played.free();
     const QString path = CharacterSoundFile(services.paths, services.state.editionCode, name);
     if (!path.isEmpty())
-        services.wordSound.playFile(path);
+        played.playFile(path);
 }

@@ -48,5 +48,6 @@ struct ShellServices
 };
 
 // A character's or word's own sound ("Data\<edition>\sound\<name>.mp3") on
-// the word channel, cutting off what it played; a missing sound is silent.
-void playCharacterSound(ShellServices &services, const QString &name);
+// `channel` (none: the word channel), cutting off what it played; a missing
+// sound is silent.
+void playCharacterSound(ShellServices &services, const QString &name, SoundChannel *channel = nullptr);
