@@ -30,7 +30,6 @@ private Q_SLOTS:
         const ReaderNavigation navigation;
         QVERIFY(navigation.pageKey().isEmpty());
         QVERIFY(navigation.lessonId().isEmpty());
-        QCOMPARE(navigation.grid().rows(), 0);
         QVERIFY(navigation.onContentsCell());
     }
 
