@@ -107,27 +107,6 @@ QRect PictureRect(int areaWidth, QSize page, int zoomPercent)
     return QRect(qMax(0, (areaWidth - width) / 2), 0, width, height);
 }
 
-int ZoomedIn(int zoomPercent)
-{
-    return zoomPercent * 110 / 100;
-}
-
-int ZoomedOut(int zoomPercent)
-{
-    return zoomPercent * 90 / 100;
-}
-
-int DefaultTooltipSize(int screenWidth)
-{
-    if (screenWidth <= 1024)
-        return 12;
-    if (screenWidth < 1800)
-        return 14;
-    if (screenWidth < 2000)
-        return 15;
-    return 17;
-}
-
 QRect NoteTooltipRect(const QRect &zone, const QString &note)
 {
     if (note.size() < 2)

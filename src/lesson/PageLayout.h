@@ -64,15 +64,6 @@ int FitZoomPercent(QSize area, QSize page);
 // The picture at `zoomPercent`: its size, centred horizontally in an area of
 // `areaWidth` (never left of 0), at the top.
 QRect PictureRect(int areaWidth, QSize page, int zoomPercent);
-// "图片放大10%" and "图片缩小10%".
-int ZoomedIn(int zoomPercent);
-int ZoomedOut(int zoomPercent);
-
-// The tooltip's default point size by the screen width.
-int DefaultTooltipSize(int screenWidth);
-inline constexpr int kLargestTooltipSize = 60;
-inline constexpr int kSmallestTooltipSize = 6;
-
 // The note over a zone: no box for a note of fewer than 2 characters.
 QRect NoteTooltipRect(const QRect &zone, const QString &note);
 // "点击查看解读" above the zone, or beside it where above is off the picture.

@@ -3,6 +3,7 @@
 // "点击查看解读" tip and the study-note box go.
 #include "content/EncodedField.h"
 #include "lesson/PageLayout.h"
+#include "lesson/ReaderSteps.h"
 
 #include <QTest>
 

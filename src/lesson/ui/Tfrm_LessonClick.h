@@ -8,19 +8,18 @@
 // spread; the bottom bar zooms, changes the speed, goes full screen, to the
 // contents, back and forth, and returns. The read-aloud recording panel sits
 // under the grid. It covers the screen; the main window hides while it is
-// open. Serves books 1, 3 and 5.
+// open. Serves books 1, 3 and 5. The page area (ReaderPageView), the
+// study-note box, the right-hand panel, the bottom bar and the sound
+// (SentencePlayer) are parts of their own; where it is in the book
+// (ReaderNavigation) and the menu's steps (ReaderSteps) are plain logic.
 
-#include "lesson/PageGrid.h"
 #include "lesson/PageLayout.h"
-#include "lesson/ZoneFile.h"
-#include "media/SoundChannel.h"
+#include "lesson/ReaderNavigation.h"
+#include "lesson/ReaderSteps.h"
+#include "lesson/ui/SentencePlayer.h"
 #include "settings/Settings.h"
 
-#include <QPixmap>
-#include <QTimer>
 #include <QWidget>
-
-#include <array>
 
 class ClickLabel;
 class FrameShape;
@@ -32,6 +31,10 @@ class QPushButton;
 class QScrollArea;
 class QTableWidget;
 class ReadAloudPanel;
+class ReaderBottomBar;
+class ReaderNoteBox;
+class ReaderPageView;
+class ReaderSidePanel;
 class ZoneLabel;
 struct ShellServices;
 
@@ -74,56 +77,55 @@ public:
     void PlayWordSound(const QString &name);
     void FitPicture();
 
-    // What a zone does; the zone widgets call these.
+    // What a click on a zone does; the page view calls it.
     void zoneClicked(int tag);
-    void zoneEntered(int tag);
-    void zoneLeft(int tag);
 
-    QString currentPageKey() const { return CurrentPageKey; }
-    QString currentLessonId() const { return CurrentLessonId; }
-    QString previousLessonId() const { return PreviousLessonId; }
-    GridCell currentCell() const { return m_cell; }
-    int zoomPercent() const { return ZoomPercent; }
-    double speedFactor() const { return SpeedFactor; }
+    QString currentPageKey() const { return m_navigation.pageKey(); }
+    QString currentLessonId() const { return m_navigation.lessonId(); }
+    QString previousLessonId() const { return m_navigation.previousLessonId(); }
+    GridCell currentCell() const { return m_navigation.cell(); }
+    int zoomPercent() const { return m_steps.zoomPercent(); }
+    double speedFactor() const { return m_steps.speedFactor(); }
     int tooltipSize() const;
-    int defaultTooltipSize() const { return m_defaultTooltipSize; }
+    int defaultTooltipSize() const { return m_steps.defaultTooltipSize(); }
     // The zones of the spread on show, as laid out.
-    const QList<ZoneSetup> &zones() const { return m_layout.zones; }
-    ZoneLabel *zone(int tag) const { return lbl.at(size_t(tag - 1)); }
+    const QList<ZoneSetup> &zones() const;
+    ZoneLabel *zone(int tag) const;
     QRect pictureRect() const;
-    bool pictureMissing() const { return m_pictureMissing; }
+    bool pictureMissing() const;
     bool panelShown() const { return m_panelShown; }
-    const SoundChannel &readingSound() const { return FHandle; }
-    bool stopTimerActive() const { return FTimer.isActive(); }
+    const SoundChannel &readingSound() const { return m_player.channel(); }
+    bool stopTimerActive() const { return m_player.timerActive(); }
     // The lesson folder of the book, and the reading of a lesson.
     QString lessonFolder() const;
     QString readingFile(const QString &lessonId) const;
 
-    QScrollArea *ScrollBox1 = nullptr; // the page area
-    QWidget *pnlpage = nullptr; // holds the picture, the zones and the tooltips
-    QLabel *imgpage = nullptr;                 // the page picture
-    std::array<ZoneLabel *, kZoneCount> lbl{}; // the live zones lbl1 … lbl320
-    FrameShape *shpshow = nullptr;             // the highlight frame
-    FrameShape *shpTrans = nullptr;            // the tooltip box
-    QLabel *lblTrans_chinese = nullptr;        // its text
-    QWidget *pnlinfo = nullptr; // the study-note box
-    QWidget *Panel8 = nullptr;  // its title bar
-    ClickLabel *Label2 = nullptr;      // the box's "×"
-    QPlainTextEdit *txtinfo = nullptr; // the note in it
-    QWidget *pnlright = nullptr;       // the right-hand panel
-    ClickLabel *lbl_book = nullptr;    // "《book》▼"
-    QTableWidget *GridChar = nullptr;  // the page grid: 目录, then the spreads "P-Q"
-    ReadAloudPanel *pnlrec = nullptr;  // the read-aloud recording panel
-    ClickLabel *pnlcontrol = nullptr;  // the ">" strip of the control area
-    QWidget *pnlbottom = nullptr;      // the bottom bar
-    QPushButton *btnzoom = nullptr;    // "缩放与变速"
-    QPushButton *btnfull = nullptr;    // "全屏显示" / "退出全屏"
-    QPushButton *btnmulu = nullptr;    // "目录"
-    QPushButton *btnpre = nullptr;     // "上一页"
-    QPushButton *btnnext = nullptr;    // "下一页"
-    QPushButton *btnexit = nullptr;    // "返回"
-    QMenu *pmpoplist = nullptr;        // the menu of "缩放与变速": N101 … N21
-    QMenu *pmbook = nullptr;           // the book menu
+    // The parts of the window under their system names; the page area, the
+    // study-note box and the bottom bar own theirs.
+    QScrollArea *ScrollBox1 = nullptr;  // the page area (ReaderPageView)
+    QWidget *pnlpage = nullptr;         // holds the picture, the zones and the tooltips
+    QLabel *imgpage = nullptr;          // the page picture
+    FrameShape *shpshow = nullptr;      // the highlight frame
+    FrameShape *shpTrans = nullptr;     // the tooltip box
+    QLabel *lblTrans_chinese = nullptr; // its text
+    QWidget *pnlinfo = nullptr;         // the study-note box (ReaderNoteBox)
+    QWidget *Panel8 = nullptr;          // its title bar
+    ClickLabel *Label2 = nullptr;       // the box's "×"
+    QPlainTextEdit *txtinfo = nullptr;  // the note in it
+    QWidget *pnlright = nullptr;        // the right-hand panel (ReaderSidePanel)
+    ClickLabel *lbl_book = nullptr;     // "《book》▼"
+    QTableWidget *GridChar = nullptr;   // the page grid: 目录, then the spreads "P-Q"
+    ReadAloudPanel *pnlrec = nullptr;   // the read-aloud recording panel
+    ClickLabel *pnlcontrol = nullptr;   // the ">" strip of the control area
+    QWidget *pnlbottom = nullptr;       // the bottom bar (ReaderBottomBar)
+    QPushButton *btnzoom = nullptr;     // "缩放与变速"
+    QPushButton *btnfull = nullptr;     // "全屏显示" / "退出全屏"
+    QPushButton *btnmulu = nullptr;     // "目录"
+    QPushButton *btnpre = nullptr;      // "上一页"
+    QPushButton *btnnext = nullptr;     // "下一页"
+    QPushButton *btnexit = nullptr;     // "返回"
+    QMenu *pmpoplist = nullptr;         // the menu of "缩放与变速": N101 … N21
+    QMenu *pmbook = nullptr;            // the book menu (ReaderSidePanel)
     // The items of pmpoplist, captions at their handlers above.
     QAction *N101 = nullptr;
     QAction *N102 = nullptr;
@@ -134,67 +136,45 @@ public:
     QAction *N19 = nullptr;
     QAction *N20 = nullptr;
     QAction *N21 = nullptr;
-    QTimer FTimer; // watches the playing segment until it ends
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void FormShow();
     void FormResize();
-    void FTimerTimer();
     void createPageArea();
-    void createStudyNoteBox();
     void createRightPanel();
     void createBottomBar();
     void createMenus();
-    void fillGrid();
-    void selectGridCell(GridCell cell);
+    // Follows a move: its message, the grid's selection, the spread laid
+    // out when one was chosen; true then.
+    bool followMove(ReaderNavigation::Outcome outcome);
     void applyZoom();
-    void placeBottomBar();
-    void loadPicture();
+    QSize pageSize() const;
     QStringList zoneLines(const QString &lessonId) const;
     // A folder of the book's lesson tree, as the content names it.
     QString bookFolder(const QString &part) const;
-    void goToTarget(const ZoneSetup &zone);
     void playSentence(const ZoneSetup &zone);
-    void openStudyNote(const ZoneSetup &zone);
-    void showTooltip(const QRect &box, const QString &text, const QColor &fill, const QColor &textColour);
-    void setTooltipSize(int points);
     void setFullScreen(bool full);
     void refuseBook();
-    const ZoneSetup *zoneSetup(int tag) const;
 
     ShellServices &m_services;
     QList<BookPages> m_bookPages;
     bool m_bookMenus = false;
-    PageGrid m_grid{0, 0};
-    QList<LessonStart> m_lessonStarts;
+    ReaderNavigation m_navigation;
+    ReaderSteps m_steps;
+    ReaderPageView *m_page = nullptr;
+    ReaderNoteBox *m_noteBox = nullptr;
+    ReaderBottomBar *m_bottomBar = nullptr;
+    ReaderSidePanel *m_sidePanel = nullptr;
+    SentencePlayer m_player; // the reading sound (FHandle) and its timer (FTimer)
 
-    QString BookDirName;      // 一年级上册, 二年级上册 or 三年级上册
-    QString CurrentPageKey;   // the spread on show, "12-13"
-    QString CurrentLessonId;  // its lesson
-    QString PreviousLessonId; // the lesson before, on a spread both share
-    GridCell m_cell;
-    int ZoomPercent = 100;    // picture zoom
-    double SpeedFactor = 1.0; // reading speed
-    int m_defaultTooltipSize = 14;
+    QString BookDirName; // 一年级上册, 二年级上册 or 三年级上册
     bool m_fullScreen = true;
     bool m_panelShown = true; // the page grid and recording panel
     bool m_shown = false;
-
-    PageLayout m_layout;
-    QPixmap m_picture;
-    bool m_pictureMissing = false;
-    QPoint m_dragFrom; // where the study-note box's title was grabbed
-
-    // The reading sound (FHandle) and the bounds of the segment playing, in
-    // milliseconds of the sound (FStart, FEnd; FEnd 0 plays to the end).
-    SoundChannel FHandle;
-    qint64 FStart = 0;
-    qint64 FEnd = 0;
 };
