@@ -4,10 +4,9 @@
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 
-void playCharacterSound(ShellServices &services, const QString &name)
+bool playCharacterSound(ShellServices &services, const QString &name)
 {
     services.wordSound.free();
     const QString path = CharacterSoundFile(services.paths, services.state.editionCode, name);
-    if (!path.isEmpty())
-        services.wordSound.playFile(path);
+    return !path.isEmpty() && services.wordSound.playFile(path);
 }
