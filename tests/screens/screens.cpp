@@ -1,5 +1,6 @@
 // Draws what a child sees into a folder, for people to look at: every built-in
-// movie scene, the stroke animation at several moments, quick memorisation,
+// movie scene, the stroke animation at several moments, the handwriting pad
+// and the 我来写 box with strokes written, quick memorisation,
 // the new-character table, the pinyin animation and the match game on the
 // sample content, a practice sheet as PDF, and the tests: a lesson test of
 // book 3 and a paper of each paper window before and after hand-in, with
@@ -18,6 +19,7 @@
 #include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
 #include "exams/ui/Tfrm_shijuan.h"
 #include "exams/ui/Tfrm_shijuan2.h"
+#include "handwriting/ui/HandwritingPadWindow.h"
 #include "media/ui/MovieHost.h"
 #include "platform/ui/PagedPrint.h"
 #include "settings/Settings.h"
@@ -28,9 +30,11 @@
 #include "topics/ui/Tfrmpinyin.h"
 #include "topics/ui/TopicClock.h"
 #include "words/PracticeSheetLayout.h"
+#include "words/StrokeData.h"
 #include "words/ui/PracticeSheet.h"
 #include "words/ui/QuickMemorisation.h"
 #include "words/ui/Tfrm_shengzi.h"
+#include "words/ui/WritingPad.h"
 
 #include "ScriptedDialogs.h"
 #include "TestWindowRig.h"
@@ -45,6 +49,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -144,6 +149,57 @@ void strokes(const QString &folder)
         host.advanceClock(ms);
         save(host.grab(), folder + u"/stroke-"_s + character + u'-' + QString::number(ms) + u".png"_s);
     }
+}
+
+// The two boxes a child writes in: the handwriting pad with two strokes of
+// 天 in brush ink, and the 我来写 box with its first stroke written and the
+// second one on its way.
+void writingBoxes(const QString &folder)
+{
+    const auto data = StrokeData::load(QStringLiteral(CHENDU_SOURCE_DIR)
+                                       + u"/node_modules/hanzi-writer-data/天.json"_s);
+    if (!data) {
+        QTextStream(stderr) << "no stroke data for 天\n";
+        ++failures;
+        return;
+    }
+    ServicesRig rig(sampleDataRoot());
+    HandwritingPadWindow pad(rig.services);
+    pad.resize(470, 360);
+    pad.show();
+    WritingArea *area = pad.writingArea;
+    const QRectF square = area->square();
+    qint64 msecs = 1000;
+    for (int s = 0; s < 2; ++s) {
+        const QList<QPointF> &median = data->strokes[s].median;
+        area->beginStroke(square.topLeft() + median.first() / 1024 * square.width(), msecs);
+        for (QPointF p : median) {
+            msecs += 40;
+            area->extendStroke(square.topLeft() + p / 1024 * square.width(), msecs);
+        }
+        area->endStroke();
+    }
+    save(pad.grab(), folder + u"/handwriting-pad.png"_s);
+
+    WritingPad box;
+    box.resize(320, 320);
+    box.setCharacter(u"天"_s, *data);
+    box.show();
+    const auto send = [&box](QEvent::Type type, QPointF boxPoint) {
+        const QPointF at = box.toPad(boxPoint);
+        QMouseEvent event(type, at, box.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &event);
+    };
+    for (int s = 0; s < 2; ++s) {
+        const QList<QPointF> &median = data->strokes[s].median;
+        send(QEvent::MouseButtonPress, median.first());
+        for (QPointF p : median)
+            send(QEvent::MouseMove, p);
+        if (s == 0)
+            send(QEvent::MouseButtonRelease, median.last());
+    }
+    save(box.grab(), folder + u"/writing-box.png"_s);
 }
 
 // The main window on the sample content, book 1 chosen, its start-up
@@ -429,6 +485,7 @@ int main(int argc, char **argv)
     registerMovieScenes();
     scenes(folder);
     strokes(folder);
+    writingBoxes(folder);
     sampleWindows(folder);
     topicWindows(folder);
     pinyinWindow(folder);

@@ -1,6 +1,8 @@
 #include "handwriting/ui/HandwritingPadWindow.h"
 
+#include "platform/ui/Look.h"
 #include "platform/ui/ShellServices.h"
+#include "platform/ui/StrokeInput.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -9,14 +11,12 @@
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTouchEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,7 +51,11 @@ QFont candidateFont()
 WritingArea::WritingArea(QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_AcceptTouchEvents);
+    auto *input = new StrokeInput(this);
+    connect(input, &StrokeInput::strokeBegun, this, &WritingArea::beginStroke);
+    connect(input, &StrokeInput::strokeMoved, this, &WritingArea::extendStroke);
+    connect(input, &StrokeInput::strokeEnded, this, &WritingArea::endStroke);
+    connect(input, &StrokeInput::strokeCancelled, this, &WritingArea::cancelStroke);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::CrossCursor);
@@ -141,54 +145,11 @@ void WritingArea::endStroke()
     Q_EMIT strokesChanged();
 }
 
-void WritingArea::mousePressEvent(QMouseEvent *event)
+void WritingArea::cancelStroke()
 {
-    if (event->button() == Qt::LeftButton)
-        beginStroke(event->position(), event->timestamp());
-}
-
-void WritingArea::mouseMoveEvent(QMouseEvent *event)
-{
-    extendStroke(event->position(), event->timestamp());
-}
-
-void WritingArea::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        extendStroke(event->position(), event->timestamp());
-        endStroke();
-    }
-}
-
-bool WritingArea::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        // One finger writes; a second one is ignored.
-        auto *touch = static_cast<QTouchEvent *>(event);
-        if (touch->points().isEmpty())
-            return true;
-        const QEventPoint &point = touch->points().constFirst();
-        const qint64 msecs = qint64(touch->timestamp());
-        if (event->type() == QEvent::TouchBegin)
-            beginStroke(point.position(), msecs);
-        else
-            extendStroke(point.position(), msecs);
-        if (event->type() == QEvent::TouchEnd)
-            endStroke();
-        event->accept();
-        return true;
-    }
-    case QEvent::TouchCancel:
-        m_writing = false;
-        m_current.clear();
-        update();
-        return true;
-    default:
-        return QWidget::event(event);
-    }
+    m_writing = false;
+    m_current.clear();
+    update();
 }
 
 void WritingArea::drawStroke(QPainter &painter, const InkStroke &stroke) const
@@ -222,20 +183,14 @@ void WritingArea::paintEvent(QPaintEvent *)
     const QRectF box = square();
     painter.fillRect(box, PaperColour);
 
-    // 田字格: a solid frame, dashed middle lines and diagonals.
+    // 田字格: a solid frame, dashed middle lines and lighter diagonals.
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen grid(GridColour, 2);
-    painter.setPen(grid);
-    painter.drawRect(box.adjusted(1, 1, -1, -1));
-    grid.setWidthF(1);
-    grid.setStyle(Qt::DashLine);
-    painter.setPen(grid);
-    painter.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
-    painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
-    grid.setColor(QColor(GridColour.red(), GridColour.green(), GridColour.blue(), 90));
-    painter.setPen(grid);
-    painter.drawLine(box.topLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomLeft());
+    Look::TianZiGePens grid;
+    grid.frame = QPen(GridColour, 2);
+    grid.frameInset = 1;
+    grid.middle = QPen(GridColour, 1, Qt::DashLine);
+    grid.diagonal = QPen(QColor(GridColour.red(), GridColour.green(), GridColour.blue(), 90), 1, Qt::DashLine);
+    Look::paintTianZiGe(painter, box, grid);
 
     for (const InkStroke &stroke : m_strokes)
         drawStroke(painter, stroke);

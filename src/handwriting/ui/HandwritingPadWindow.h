@@ -37,6 +37,8 @@ public:
     void beginStroke(QPointF at, qint64 msecs);
     void extendStroke(QPointF at, qint64 msecs);
     void endStroke();
+    // The system took the finger back: the stroke on its way is dropped.
+    void cancelStroke();
 
     // The writing square inside the widget.
     QRectF square() const;
@@ -47,10 +49,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     struct InkPoint

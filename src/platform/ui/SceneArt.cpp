@@ -1,5 +1,6 @@
 #include "platform/ui/SceneArt.h"
 
+#include "platform/ui/Look.h"
 #include "platform/ui/SceneCanvas.h"
 
 #include <QLinearGradient>
@@ -139,17 +140,13 @@ void star(QPainter &painter, QPointF centre, qreal radius, const QColor &color, 
 
 void tianZiGe(QPainter &painter, const QRectF &box, const QColor &line, const QColor &fill)
 {
-    painter.save();
     const qreal w = box.width();
-    painter.setBrush(fill);
-    painter.setPen(QPen(line, w * 0.018));
-    painter.drawRect(box);
-    QPen dashed(line, w * 0.008, Qt::CustomDashLine);
-    dashed.setDashPattern({4, 3});
-    painter.setPen(dashed);
-    painter.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
-    painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
-    painter.restore();
+    Look::TianZiGePens pens;
+    pens.frame = QPen(line, w * 0.018);
+    pens.middle = QPen(line, w * 0.008, Qt::CustomDashLine);
+    pens.middle.setDashPattern({4, 3});
+    pens.fill = fill;
+    Look::paintTianZiGe(painter, box, pens);
 }
 
 QPointF buttonShift(bool hovered, bool pressed)

@@ -4,11 +4,10 @@
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 
-void playCharacterSound(ShellServices &services, const QString &name, SoundChannel *channel)
+bool playCharacterSound(ShellServices &services, const QString &name, SoundChannel *channel)
 {
     SoundChannel &played = channel ? *channel : services.wordSound;
     played.free();
     const QString path = CharacterSoundFile(services.paths, services.state.editionCode, name);
-    if (!path.isEmpty())
-        played.playFile(path);
+    return !path.isEmpty() && played.playFile(path);
 }

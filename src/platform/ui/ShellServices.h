@@ -49,5 +49,5 @@ struct ShellServices
 
 // A character's or word's own sound ("Data\<edition>\sound\<name>.mp3") on
 // `channel` (none: the word channel), cutting off what it played; a missing
-// sound is silent.
-void playCharacterSound(ShellServices &services, const QString &name, SoundChannel *channel = nullptr);
+// sound is silent. True when the sound plays.
+bool playCharacterSound(ShellServices &services, const QString &name, SoundChannel *channel = nullptr);

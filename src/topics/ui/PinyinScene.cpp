@@ -1,5 +1,6 @@
 #include "topics/ui/PinyinScene.h"
 
+#include "platform/ui/Look.h"
 #include "platform/ui/SceneArt.h"
 
 #include <QFileInfo>
@@ -27,9 +28,9 @@ constexpr qreal kExampleStart = 4600;
 QColor kindColor(PinyinElementKind kind)
 {
     switch (kind) {
-    case PinyinElementKind::Initial: return QColor(0x1e, 0x88, 0xe5);
+    case PinyinElementKind::Initial: return Look::SceneBlue;
     case PinyinElementKind::WholeSyllable: return QColor(0x2e, 0x9d, 0x3a);
-    default: return QColor(0xe5, 0x39, 0x35);
+    default: return Look::SceneRed;
     }
 }
 
@@ -129,7 +130,7 @@ void PinyinScene::paint(SceneCanvas &canvas, const SceneState &state) const
 
     // The speaker plays the element again.
     const bool hovered = state.hoverButton == 0;
-    SceneArt::button(canvas, speakerRect, QString(), QColor(0xff, 0x8f, 0x00), hovered, state.pressedButton == 0,
+    SceneArt::button(canvas, speakerRect, QString(), Look::SceneAmber, hovered, state.pressedButton == 0,
                      20, 36);
     const QPointF shift = SceneArt::buttonShift(hovered, state.pressedButton == 0);
     const qreal waves = 1 + 2 * (0.5 + 0.5 * qSin(t / 180.0));
@@ -268,7 +269,7 @@ void PinyinScene::paintExample(SceneCanvas &canvas, qreal t) const
     painter.restore();
     canvas.text(badge, Qt::AlignCenter, m_element.exampleSyllable, letterFont(34), Qt::white);
     canvas.text(QRectF(panel.left() + 190, panel.top() + 72, 360, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                m_element.wordReading, letterFont(24), QColor(0x37, 0x47, 0x4f));
+                m_element.wordReading, letterFont(24), Look::SceneSlate);
     canvas.text(QRectF(panel.left() + 190, panel.top() + 98, 360, 50), Qt::AlignLeft | Qt::AlignVCenter,
                 m_element.word, sceneFont(SceneArt::kaiFamily(), 44, true), QColor(0x5d, 0x40, 0x37));
 }

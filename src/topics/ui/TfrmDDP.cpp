@@ -4,6 +4,7 @@
 #include "media/EffectSounds.h"
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/ShellServices.h"
 #include "settings/IniFile.h"
 #include "topics/TopicState.h"
@@ -27,7 +28,6 @@ const QColor TfrmDDP::SelectedColor(252, 236, 95);
 namespace {
 
 constexpr int kBarHeight = 64;
-const QColor kMaroon(128, 0, 0);
 
 QString rulesText()
 {
@@ -266,9 +266,7 @@ void TfrmDDP::setInfo(const QString &text, const QColor &color, int points)
     font.setPointSize(points);
     font.setBold(true);
     lblinfo->setFont(font);
-    QPalette palette = lblinfo->palette();
-    palette.setColor(QPalette::WindowText, color);
-    lblinfo->setPalette(palette);
+    Look::setTextColour(lblinfo, color);
 }
 
 bool TfrmDDP::eventFilter(QObject *watched, QEvent *event)
@@ -315,7 +313,7 @@ void TfrmDDP::Button1Click()
     m_difficulty = difficulty();
     pnl_fla_wrong->hide();
     m_bestTime = readBestTime();
-    setInfo(MatchBestTimeText(m_bestTime), kMaroon, 16);
+    setInfo(MatchBestTimeText(m_bestTime), Look::Maroon, 16);
     if (m_clock.isActive()
         && m_services.dialogs.question(this, u"重新来一局？"_s, u"你真的想取消当前的游戏并重启开始吗？"_s,
                                        Dialogs::Icon::Question, Dialogs::Buttons::YesNo)
@@ -423,7 +421,7 @@ void TfrmDDP::win()
     const bool saved = records.write(MatchRecordSection(m_topic.TopicKind),
                                      MatchRecordKey(m_topic.TopicBook, m_difficulty), QString::number(seconds),
                                      &failures);
-    setInfo(u"恭喜你创造新记录！"_s + time, kMaroon, 16);
+    setInfo(u"恭喜你创造新记录！"_s + time, Look::Maroon, 16);
     m_services.dialogs.information(this, u"你赢了！"_s,
                                    u"恭喜你创造新记录！\r\r你本次"_s + time + u"！"_s + u"\r\r"_s
                                        + u"重新开始请点击“开始”按钮！"_s);

@@ -5,6 +5,7 @@
 #include "exams/AnswerSheet.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/PagedPrint.h"
 #include "platform/ui/ShellServices.h"
 #include "topics/WordPairTables.h"
@@ -37,39 +38,12 @@ constexpr int kWordPixels = 29;   // 宋体 22 point
 constexpr int kOptionPixels = 28; // 宋体 21 point
 constexpr int kOptionHeight = 21 + 18;
 constexpr int kScrollStep = 10;
-const QColor kWordGreen(0, 128, 0);
+const QColor kWordGreen = Look::Green;
 const QColor kResultRed(202, 0, 0);
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
-void setFill(QWidget *widget, const QColor &colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
 
 QFont songFont(int pixels, bool bold)
 {
-    QFont font(u"宋体"_s);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel *panelLabel(QWidget *parent, const QString &text, const QColor &colour, int pixels)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(songFont(pixels, true));
-    setTextColour(label, colour);
-    return label;
+    return Look::pixelFont(u"宋体"_s, pixels, bold);
 }
 
 } // namespace
@@ -115,7 +89,7 @@ void Tfrm_jinfanci_study::createPaper()
     lblbiaoti->setObjectName(u"lblbiaoti"_s);
     lblbiaoti->setAlignment(Qt::AlignCenter);
     lblbiaoti->setFont(songFont(30, true));
-    setTextColour(lblbiaoti, QColor(204, 0, 0));
+    Look::setTextColour(lblbiaoti, QColor(204, 0, 0));
 }
 
 void Tfrm_jinfanci_study::createButtons()
@@ -159,7 +133,7 @@ void Tfrm_jinfanci_study::createButtons()
         return button;
     };
     btnkey = pushButton(u"btnkey"_s, u"交卷"_s);
-    setTextColour(btnkey, QColor(128, 0, 0));
+    Look::setTextColour(btnkey, Look::Maroon);
     btnprint = pushButton(u"btnprint"_s, u"打印"_s);
     btnbg = pushButton(u"btnbg"_s, u"背景"_s);
     btnbg->setToolTip(u"点击我，可以更改练习背景"_s);
@@ -173,10 +147,10 @@ void Tfrm_jinfanci_study::createAnswerPanel()
 {
     pnl_answer = new QWidget(this);
     pnl_answer->setObjectName(u"pnl_answer"_s);
-    setFill(pnl_answer, kResultRed);
+    Look::setFill(pnl_answer, kResultRed);
     auto *column = new QVBoxLayout(pnl_answer);
     column->setContentsMargins(8, 10, 8, 8);
-    QLabel *header = panelLabel(pnl_answer, u"测试情况"_s, Qt::yellow, 24);
+    QLabel *header = Look::label(pnl_answer, songFont(24, true), Qt::yellow, u"测试情况"_s);
     header->setAlignment(Qt::AlignCenter);
     column->addWidget(header);
     auto *grid = new QGridLayout;
@@ -184,14 +158,14 @@ void Tfrm_jinfanci_study::createAnswerPanel()
     QLabel **values[] = {&lbl_score, &lbl_right, &lbl_wrong};
     const QString names[] = {u"lbl_score"_s, u"lbl_right"_s, u"lbl_wrong"_s};
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(panelLabel(pnl_answer, captions[i], Qt::white, 20), i, 0);
-        *values[i] = panelLabel(pnl_answer, QString(), Qt::yellow, 22);
+        grid->addWidget(Look::label(pnl_answer, songFont(20, true), Qt::white, captions[i]), i, 0);
+        *values[i] = Look::label(pnl_answer, songFont(22, true), Qt::yellow);
         (*values[i])->setObjectName(names[i]);
         grid->addWidget(*values[i], i, 1);
     }
     column->addLayout(grid);
     column->addSpacing(6);
-    column->addWidget(panelLabel(pnl_answer, u"题目答案"_s, Qt::white, 18));
+    column->addWidget(Look::label(pnl_answer, songFont(18, true), Qt::white, u"题目答案"_s));
     memo_key = new QPlainTextEdit(pnl_answer);
     memo_key->setObjectName(u"memo_key"_s);
     memo_key->setReadOnly(true);
@@ -235,7 +209,7 @@ bool Tfrm_jinfanci_study::eventFilter(QObject *watched, QEvent *event)
             if (event->type() == QEvent::MouseButtonPress)
                 playWord(row.question.word);
             else
-                setTextColour(row.wordLine, event->type() == QEvent::Enter ? Qt::red : kWordGreen);
+                Look::setTextColour(row.wordLine, event->type() == QEvent::Enter ? Qt::red : kWordGreen);
             break;
         }
     }
@@ -330,7 +304,7 @@ void Tfrm_jinfanci_study::addQuestion(const PairQuestion &question)
     row.wordLine->setFont(songFont(kWordPixels, true));
     row.wordLine->setWordWrap(true);
     row.wordLine->setCursor(Qt::PointingHandCursor);
-    setTextColour(row.wordLine, kWordGreen);
+    Look::setTextColour(row.wordLine, kWordGreen);
     row.wordLine->setGeometry(0, m_nextTop, width, row.wordLine->heightForWidth(width));
     row.wordLine->installEventFilter(this);
     row.wordLine->show();
@@ -338,7 +312,7 @@ void Tfrm_jinfanci_study::addQuestion(const PairQuestion &question)
     row.answerRow = new QWidget(m_paper);
     row.answerRow->setObjectName(u"answer"_s + QString::number(number));
     row.answerRow->setProperty("correct", QString(OptionLetter(question.correct)));
-    setFill(row.answerRow, StudyBackground);
+    Look::setFill(row.answerRow, StudyBackground);
     const QFont optionFont = songFont(kOptionPixels, false);
     int left = 2 * kOptionPixels;
     int bottom = 0;
@@ -350,7 +324,7 @@ void Tfrm_jinfanci_study::addQuestion(const PairQuestion &question)
         option->setObjectName(u"option"_s + QString::number(number) + OptionLetter(i));
         option->setFont(optionFont);
         option->setCursor(Qt::PointingHandCursor);
-        setTextColour(option, kWordGreen);
+        Look::setTextColour(option, kWordGreen);
         option->setGeometry(left, 0, int(caption.size()) * kOptionPixels, kOptionHeight);
         left = option->geometry().right() + 1;
         bottom = option->geometry().bottom() + 1;
@@ -444,11 +418,11 @@ void Tfrm_jinfanci_study::btnprintClick()
 
 void Tfrm_jinfanci_study::setPaperColour(const QColor &colour)
 {
-    setFill(ScrollBox1->viewport(), colour);
-    setFill(m_paper, colour);
-    setFill(pnl_button, colour);
+    Look::setFill(ScrollBox1->viewport(), colour);
+    Look::setFill(m_paper, colour);
+    Look::setFill(pnl_button, colour);
     for (const QuestionRow &row : std::as_const(m_rows))
-        setFill(row.answerRow, colour);
+        Look::setFill(row.answerRow, colour);
 }
 
 void Tfrm_jinfanci_study::btnbgClick()

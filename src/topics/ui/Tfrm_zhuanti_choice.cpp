@@ -4,6 +4,7 @@
 #include "content/DataPaths.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/ShellServices.h"
 #include "topics/TopicList.h"
 #include "topics/WordPairTables.h"
@@ -39,17 +40,7 @@ const QString kSynonyms = u"近义词"_s;
 
 QFont captionFont(int pixels)
 {
-    QFont font(u"楷体_GB2312"_s);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+    return Look::pixelFont(u"楷体_GB2312"_s, pixels, true);
 }
 
 } // namespace
@@ -91,24 +82,15 @@ void Tfrm_zhuanti_choice::createTiles()
         auto *label = new QLabel(text + u"专项学习"_s, this);
         label->setFont(captionFont(28));
         label->setIndent(24);
-        setTextColour(label, antonyms ? QColor(200, 70, 30) : QColor(30, 90, 190));
+        Look::setTextColour(label, antonyms ? QColor(200, 70, 30) : QColor(30, 90, 190));
         return label;
     };
     lbl_antonyms = heading(kAntonyms, true);
     lbl_antonyms->setObjectName(u"lbl_antonyms"_s);
     lbl_synonyms = heading(kSynonyms, false);
     lbl_synonyms->setObjectName(u"lbl_synonyms"_s);
-    const auto line = [this](const QString &name) {
-        auto *shape = new QWidget(this);
-        shape->setObjectName(name);
-        shape->setAutoFillBackground(true);
-        QPalette palette = shape->palette();
-        palette.setColor(QPalette::Window, QColor(150, 170, 190));
-        shape->setPalette(palette);
-        return shape;
-    };
-    shp_line1 = line(u"shp_line1"_s);
-    shp_line2 = line(u"shp_line2"_s);
+    shp_line1 = Look::panel(this, u"shp_line1"_s, QColor(150, 170, 190));
+    shp_line2 = Look::panel(this, u"shp_line2"_s, QColor(150, 170, 190));
 
     const QString names[] = {u"列表"_s, u"综合训练"_s, u"对对碰"_s};
     const TopicTile kinds[] = {TopicTile::List, TopicTile::Training, TopicTile::Game};
@@ -131,7 +113,7 @@ void Tfrm_zhuanti_choice::createTiles()
         caption->setObjectName(u"lbl%1_%2"_s.arg(i / 3 + 1).arg(i % 3 + 1));
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(captionFont(24));
-        setTextColour(caption, antonyms ? QColor(170, 50, 20) : QColor(20, 70, 160));
+        Look::setTextColour(caption, antonyms ? QColor(170, 50, 20) : QColor(20, 70, 160));
         caption->resize(kTileSize.width(), kCaptionHeight);
         caption->setCursor(Qt::PointingHandCursor);
         caption->installEventFilter(this);
@@ -147,7 +129,7 @@ void Tfrm_zhuanti_choice::createTiles()
     lbltopic1 = new QLabel(this);
     lbltopic1->setObjectName(u"lbltopic1"_s);
     lbltopic1->setFont(captionFont(24));
-    setTextColour(lbltopic1, QColor(160, 0, 0));
+    Look::setTextColour(lbltopic1, QColor(160, 0, 0));
     lbltopic1->setToolTip(u"点击我，可以更改年级"_s);
     lbltopic1->setCursor(Qt::PointingHandCursor);
     lbltopic1->installEventFilter(this);
@@ -181,7 +163,7 @@ void Tfrm_zhuanti_choice::createList()
     lbl_listtitle->setAlignment(Qt::AlignCenter);
     lbl_listtitle->setFont(captionFont(30));
     lbl_listtitle->setAutoFillBackground(true);
-    setTextColour(lbl_listtitle, Qt::white);
+    Look::setTextColour(lbl_listtitle, Qt::white);
     img_return = new QLabel(m_listPage);
     img_return->setObjectName(u"img_return"_s);
     img_return->setPixmap(TopicReturnPicture());
@@ -363,14 +345,10 @@ void Tfrm_zhuanti_choice::img2_1Click(const QString &kind)
     m_listRows.clear();
 
     const QList<WordPair> &table = TopicTable(m_topic);
-    QFont font(u"宋体"_s);
-    font.setPixelSize(21); // 16 point
-    font.setBold(true);
+    const QFont font = Look::pixelFont(u"宋体"_s, 21, true); // 16 point
     const auto cell = [&](const QString &text, int width, Qt::Alignment alignment) {
-        auto *label = new QLabel(text, m_listPage);
-        label->setFont(font);
+        QLabel *label = Look::label(m_listPage, font, Qt::black, text);
         label->setAlignment(alignment | Qt::AlignVCenter);
-        setTextColour(label, Qt::black);
         label->setCursor(Qt::PointingHandCursor);
         label->resize(width, label->sizeHint().height());
         return label;

@@ -1,5 +1,6 @@
 #include "words/ui/CelebrationScene.h"
 
+#include "platform/ui/Look.h"
 #include "platform/ui/SceneArt.h"
 
 #include <QPainter>
@@ -62,7 +63,7 @@ void CelebrationScene::paint(SceneCanvas &canvas, const SceneState &state) const
         painter.rotate(wobble);
         painter.scale(scale, scale);
         canvas.outlinedText(QRectF(-80, -30, 160, 60), Qt::AlignCenter, u"真棒！"_s,
-                            sceneFont(SceneArt::kaiFamily(), 40, true), QColor(0xe5, 0x39, 0x35), Qt::white, 6);
+                            sceneFont(SceneArt::kaiFamily(), 40, true), Look::SceneRed, Qt::white, 6);
         painter.restore();
     }
 }

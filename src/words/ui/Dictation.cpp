@@ -6,6 +6,7 @@
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/ShellServices.h"
 #include "words/ui/Tfrm_wnnx_list.h"
 
@@ -84,9 +85,9 @@ Dictation::Dictation(ShellServices &services, QWidget *layer)
     lbl_wnnx_ready->setWordWrap(true);
     lbl_wnnx_ready->setStyleSheet(u"color: yellow; font-family: '宋体'; font-size: 48px; font-weight: bold;"_s);
 
-    btn_wnnx1 = startButton(layer, u"btn_wnnx1"_s, u"听写本课所有生字【含认读字】"_s, QColor(0, 128, 0), false,
+    btn_wnnx1 = startButton(layer, u"btn_wnnx1"_s, u"听写本课所有生字【含认读字】"_s, Look::Green, false,
                             u"字"_s);
-    btn_wnnx2 = startButton(layer, u"btn_wnnx2"_s, u"听写本课【必需掌握】的生字　"_s, QColor(128, 0, 0), false,
+    btn_wnnx2 = startButton(layer, u"btn_wnnx2"_s, u"听写本课【必需掌握】的生字　"_s, Look::Maroon, false,
                             u"必"_s);
     btn_wnnx3 = startButton(layer, u"btn_wnnx3"_s, u"听写词语（本课会写字的扩展）"_s, QColor(255, 0, 0), true,
                             u"词"_s);
@@ -111,12 +112,7 @@ Dictation::Dictation(ShellServices &services, QWidget *layer)
     m_interval = DictationInterval(cmb_timer->currentIndex());
     tim_tx.setInterval(m_interval);
 
-    pnl_wnnx_main = new QWidget(layer);
-    pnl_wnnx_main->setObjectName(u"pnl_wnnx_main"_s);
-    pnl_wnnx_main->setAutoFillBackground(true);
-    QPalette black = pnl_wnnx_main->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    pnl_wnnx_main->setPalette(black);
+    pnl_wnnx_main = Look::panel(layer, u"pnl_wnnx_main"_s, Qt::black);
     lbl_wnnx_state = new QLabel(pnl_wnnx_main);
     lbl_wnnx_state->setObjectName(u"lbl_wnnx_state"_s);
     lbl_wnnx_state->setAlignment(Qt::AlignCenter);
@@ -143,8 +139,7 @@ Dictation::Dictation(ShellServices &services, QWidget *layer)
 
     // The list is a window of its own, owned here alone; it stands over the
     // main window while it is open.
-    m_list = std::make_unique<Tfrm_wnnx_list>(m_services.paths, m_services.state, m_services.wordSound, tim_tx,
-                                              nullptr);
+    m_list = std::make_unique<Tfrm_wnnx_list>(m_services, tim_tx, nullptr);
 }
 
 Dictation::~Dictation() = default;
@@ -270,14 +265,11 @@ void Dictation::finishDictation()
 
 void Dictation::playItem(int item)
 {
-    SoundChannel &sound = m_services.wordSound;
-    sound.free();
     bool playing = false;
-    if (item >= 0) {
-        const QString path =
-            CharacterSoundFile(m_services.paths, m_services.state.editionCode, m_sequence.list().soundName(item));
-        playing = !path.isEmpty() && sound.playFile(path);
-    }
+    if (item >= 0)
+        playing = playCharacterSound(m_services, m_sequence.list().soundName(item));
+    else
+        m_services.wordSound.free();
     setSpeakerPlaying(playing);
 }
 

@@ -5,6 +5,7 @@
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/SceneArt.h"
 #include "platform/ui/ShellServices.h"
 
@@ -40,10 +41,7 @@ const QString kReplayStyle = u"QPushButton { background: rgb(255,152,0); border:
 
 QFont boldFont(const QString &family, int pixels)
 {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
+    return Look::pixelFont(family, pixels, true);
 }
 
 QIcon speakerIcon()
@@ -225,9 +223,7 @@ QLabel *Drills::createPromptLabel(QWidget *layer, const QString &name)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(boldFont(u"宋体"_s, 96));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::yellow);
-    label->setPalette(palette);
+    Look::setTextColour(label, Qt::yellow);
     // Clicks go through to the answers that stand on the label's lower part.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->lower();
@@ -236,12 +232,7 @@ QLabel *Drills::createPromptLabel(QWidget *layer, const QString &name)
 
 void Drills::createContinuousBox()
 {
-    pnl_lianxu = new QWidget(m_contentPanel);
-    pnl_lianxu->setObjectName(u"pnl_lianxu"_s);
-    pnl_lianxu->setAutoFillBackground(true);
-    QPalette black = pnl_lianxu->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    pnl_lianxu->setPalette(black);
+    pnl_lianxu = Look::panel(m_contentPanel, u"pnl_lianxu"_s, Qt::black);
     pnl_lianxu->resize(185, 38);
     pnl_lianxu->hide();
     pro_hanzi = new QProgressBar(m_contentPanel);
@@ -263,12 +254,8 @@ void Drills::createContinuousBox()
     lbl_lianxu->setObjectName(u"lbl_lianxu"_s);
     lbl_lianxu->setGeometry(32, 0, box->width() - 34, box->height());
     lbl_lianxu->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    QFont font(u"宋体"_s);
-    font.setPixelSize(16);
-    lbl_lianxu->setFont(font);
-    QPalette palette = lbl_lianxu->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    lbl_lianxu->setPalette(palette);
+    lbl_lianxu->setFont(Look::pixelFont(u"宋体"_s, 16));
+    Look::setTextColour(lbl_lianxu, Look::Lime);
     lbl_lianxu->setToolTip(hint);
     lbl_lianxu->setCursor(Qt::PointingHandCursor);
     // A click on the words ticks the box too: small hands miss a small box.
@@ -605,18 +592,14 @@ void Drills::returnTitlePatch()
 
 // --- Sounds ----------------------------------------------------------------
 
-QString Drills::characterSoundPath(bool trimmed) const
-{
-    const ProgramState &state = m_services.state;
-    if (!m_sequence.hasQuestion())
-        return {};
-    const QString entry = state.lessonCharPinyin.value(m_sequence.index());
-    return CharacterSoundFile(m_services.paths, state.editionCode, trimmed ? TrimBlanks(entry) : entry);
-}
-
 void Drills::playCharacterSound(bool trimmed)
 {
-    playWordSound(characterSoundPath(trimmed));
+    if (!m_sequence.hasQuestion()) {
+        m_services.wordSound.free();
+        return;
+    }
+    const QString entry = m_services.state.lessonCharPinyin.value(m_sequence.index());
+    ::playCharacterSound(m_services, trimmed ? TrimBlanks(entry) : entry);
 }
 
 void Drills::playWordSound(const QString &path)

@@ -130,7 +130,6 @@ private:
 
     QString characterAt(int index) const;
     QStringList lessonReadings() const;
-    QString characterSoundPath(bool trimmed) const;
     void playCharacterSound(bool trimmed);
     void playWordSound(const QString &path);
 

@@ -1,5 +1,6 @@
 #include "words/ui/PracticeSheet.h"
 
+#include "platform/ui/Look.h"
 #include "words/PracticeSheetLayout.h"
 
 #include <QFont>
@@ -16,21 +17,16 @@ const QColor kTraceColour(170, 170, 170);
 void paintBox(QPainter &painter, const QRectF &box)
 {
     const double line = box.width() * 0.025;
-    QPen dashed(kGridColour.lighter(130), line * 0.6, Qt::DashLine);
-    painter.setPen(dashed);
-    painter.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
-    painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
-    painter.setPen(QPen(kGridColour, line));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box);
+    Look::TianZiGePens pens;
+    pens.frame = QPen(kGridColour, line);
+    pens.middle = QPen(kGridColour.lighter(130), line * 0.6, Qt::DashLine);
+    pens.frameOnTop = true;
+    Look::paintTianZiGe(painter, box, pens);
 }
 
 QFont pixelFont(const QString &family, double pixels, bool bold = false)
 {
-    QFont font(family);
-    font.setPixelSize(std::max(1, int(pixels)));
-    font.setBold(bold);
-    return font;
+    return Look::pixelFont(family, std::max(1, int(pixels)), bold);
 }
 
 } // namespace

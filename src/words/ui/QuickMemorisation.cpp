@@ -1,6 +1,7 @@
 #include "words/ui/QuickMemorisation.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
 #include "catalogue/ProgramState.h"
 #include "content/DataPaths.h"
 #include "platform/ui/ShellServices.h"
@@ -26,15 +27,8 @@ constexpr QSize kSpeedBox(320, 38);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &family, int pixels, bool bold,
                   const QColor &colour)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = Look::label(parent, Look::pixelFont(family, pixels, bold), colour);
     label->setObjectName(name);
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
 }
 
@@ -86,7 +80,7 @@ void QuickMemorisation::createControls()
     lblword = makeLabel(layer, u"lblword"_s, u"仿宋_GB2312"_s, 147, true, Qt::yellow);
     lblword->setAlignment(Qt::AlignCenter);
     lblword->setWordWrap(true);
-    lblpinyin = makeLabel(layer, u"lblpinyin"_s, u"宋体"_s, 48, true, QColor(0, 255, 0));
+    lblpinyin = makeLabel(layer, u"lblpinyin"_s, u"宋体"_s, 48, true, Look::Lime);
     lblpinyin->setAlignment(Qt::AlignCenter);
     for (QLabel *label : {lblword, lblpinyin}) {
         label->setCursor(Qt::PointingHandCursor);
@@ -95,18 +89,12 @@ void QuickMemorisation::createControls()
     lblstate = makeLabel(layer, u"lblstate"_s, u"宋体"_s, 14, false, Qt::yellow);
     lblstate->setAlignment(Qt::AlignCenter);
 
-    pnl_nandu = new QWidget(layer);
-    pnl_nandu->setObjectName(u"pnl_nandu"_s);
+    pnl_nandu = Look::panel(layer, u"pnl_nandu"_s, Qt::black);
     pnl_nandu->resize(kSpeedBox);
-    pnl_nandu->setAutoFillBackground(true);
-    QPalette black = pnl_nandu->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    pnl_nandu->setPalette(black);
     auto *row = new QHBoxLayout(pnl_nandu);
     row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(2);
-    const QColor lime(0, 255, 0);
-    QLabel *speedCaption = makeLabel(pnl_nandu, u"lbl_nandu"_s, u"宋体"_s, 16, false, lime);
+    QLabel *speedCaption = makeLabel(pnl_nandu, u"lbl_nandu"_s, u"宋体"_s, 16, false, Look::Lime);
     speedCaption->setText(u"浏览速度："_s);
     row->addWidget(speedCaption);
     const std::pair<QRadioButton **, const char16_t *> speeds[] = {
@@ -120,7 +108,7 @@ void QuickMemorisation::createControls()
         (*button)->setAccessibleName(u"浏览速度："_s + QString::fromUtf16(caption));
         (*button)->setCursor(Qt::PointingHandCursor);
         connect(*button, &QRadioButton::clicked, this, &QuickMemorisation::rb_easyClick);
-        QLabel *label = makeLabel(pnl_nandu, QString(), u"宋体"_s, 16, false, lime);
+        QLabel *label = makeLabel(pnl_nandu, QString(), u"宋体"_s, 16, false, Look::Lime);
         label->setText(QString::fromUtf16(caption));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
@@ -136,7 +124,7 @@ void QuickMemorisation::createControls()
     chkpinyin->setChecked(true);
     chkpinyin->setCursor(Qt::PointingHandCursor);
     connect(chkpinyin, &QCheckBox::clicked, this, &QuickMemorisation::chkpinyinClick);
-    m_pinyinBoxLabel = makeLabel(pnl_nandu, QString(), u"宋体"_s, 16, false, lime);
+    m_pinyinBoxLabel = makeLabel(pnl_nandu, QString(), u"宋体"_s, 16, false, Look::Lime);
     m_pinyinBoxLabel->setText(u"开启拼音"_s);
     m_pinyinBoxLabel->setCursor(Qt::PointingHandCursor);
     m_pinyinBoxLabel->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "words/ui/StrokeScene.h"
 
+#include "platform/ui/Look.h"
 #include "platform/ui/SceneArt.h"
 
 #include "content/DataPaths.h"
@@ -12,8 +13,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QRectF gridRect(8, 8, 184, 184);
-const QColor writtenColour(0x26, 0x32, 0x38);
-const QColor writingColour(0xe5, 0x39, 0x35);
+const QColor writtenColour = Look::SceneCharcoal;
+const QColor writingColour = Look::SceneRed;
 
 } // namespace
 
@@ -64,7 +65,7 @@ void StrokeScene::paint(SceneCanvas &canvas, const SceneState &state) const
 {
     QPainter &painter = canvas.painter();
     painter.fillRect(state.visibleStage, Qt::white);
-    SceneArt::tianZiGe(painter, gridRect, QColor(0xef, 0x9a, 0x9a), QColor(0xff, 0xfd, 0xf7));
+    SceneArt::tianZiGe(painter, gridRect, Look::GridLine, Look::GridPaper);
 
     if (m_outlines.isEmpty()) {
         canvas.text(gridRect, Qt::AlignCenter, m_character, sceneFont(SceneArt::kaiFamily(), 150),
@@ -105,7 +106,7 @@ void StrokeScene::paint(SceneCanvas &canvas, const SceneState &state) const
         const QRectF badge(start.x() - 8, start.y() - 8, 16, 16);
         painter.save();
         painter.setPen(QPen(Qt::white, 1.2));
-        painter.setBrush(i == now.stroke ? writingColour : QColor(0x1e, 0x88, 0xe5));
+        painter.setBrush(i == now.stroke ? writingColour : Look::SceneBlue);
         painter.drawEllipse(badge);
         painter.restore();
         canvas.text(badge, Qt::AlignCenter, QString::number(i + 1), sceneFont(SceneArt::heiFamily(), 11, true),

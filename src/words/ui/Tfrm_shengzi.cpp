@@ -29,7 +29,6 @@ namespace {
 // The system gives these as Windows colour values (0x00BBGGRR).
 const QColor kUnitPanelColour(0xA3, 0xC1, 0xEB); // 0xEBC1A3
 const QColor kGridColour(0xB0, 0xB9, 0xDD);      // 0xDDB9B0
-const QColor kMaroon(128, 0, 0);
 
 } // namespace
 

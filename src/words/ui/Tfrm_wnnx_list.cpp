@@ -1,8 +1,9 @@
 #include "words/ui/Tfrm_wnnx_list.h"
 
 #include "catalogue/ProgramState.h"
-#include "content/DataPaths.h"
 #include "media/SoundChannel.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/ShellServices.h"
 
 #include <QHeaderView>
 #include <QLinearGradient>
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QColor kGridColour(180, 180, 218); // 0xDAB4B4 as a Windows colour
-const QColor kTextColour(128, 0, 0);     // maroon
+const QColor kTextColour = Look::Maroon;
 
 // Cells drawn with a soft top-to-bottom gradient; the cell last clicked glows.
 class GradientCellDelegate final : public QStyledItemDelegate
@@ -42,22 +43,16 @@ public:
 
 } // namespace
 
-Tfrm_wnnx_list::Tfrm_wnnx_list(const DataPaths &paths, const ProgramState &state, SoundChannel &wordSound,
-                               QTimer &readingTimer, QWidget *parent)
+Tfrm_wnnx_list::Tfrm_wnnx_list(ShellServices &services, QTimer &readingTimer, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , m_paths(paths)
-    , m_state(state)
-    , m_wordSound(wordSound)
+    , m_services(services)
     , m_readingTimer(readingTimer)
 {
     setObjectName(u"Tfrm_wnnx_list"_s);
     setWindowTitle(u"我念你写－－字词列表"_s);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    Look::setFill(this, Qt::black);
 
     pnl_main = new QWidget(this);
     pnl_main->setObjectName(u"pnl_main"_s);
@@ -123,7 +118,7 @@ void Tfrm_wnnx_list::FormShow()
     const int frame = 2 * GridChar->frameWidth();
     GridChar->setFixedSize(columns * (columnWidth + 1) + frame, RowCount * (RowHeight + 1) + frame);
 
-    const QStringList items = DictationListOf(m_state, m_kind).items;
+    const QStringList items = DictationListOf(m_services.state, m_kind).items;
     const int shown = std::min<int>(int(items.size()), RowCount * columns);
     for (int i = 0; i < shown; ++i) {
         auto *cell = new QTableWidgetItem(items.at(i));
@@ -135,16 +130,14 @@ void Tfrm_wnnx_list::FormShow()
 
 void Tfrm_wnnx_list::GridCharSelectCell(int column, int row)
 {
-    m_wordSound.free();
     const QTableWidgetItem *cell = GridChar->item(row, column);
-    if (!cell || cell->text().isEmpty())
+    if (!cell || cell->text().isEmpty()) {
+        m_services.wordSound.free();
         return;
+    }
     const int item = column + row * columnsFor(m_kind);
     // The list reads the trimmed name; the dictation itself reads it as it is.
-    const QString name = DictationListOf(m_state, m_kind).soundName(item).trimmed();
-    const QString path = CharacterSoundFile(m_paths, m_state.editionCode, name);
-    if (!path.isEmpty())
-        m_wordSound.playFile(path);
+    playCharacterSound(m_services, DictationListOf(m_services.state, m_kind).soundName(item).trimmed());
 }
 
 void Tfrm_wnnx_list::done(int result)

@@ -8,11 +8,9 @@
 
 #include <QDialog>
 
-class DataPaths;
 class QTableWidget;
 class QTimer;
-class SoundChannel;
-struct ProgramState;
+struct ShellServices;
 
 class Tfrm_wnnx_list final : public QDialog
 {
@@ -23,8 +21,7 @@ public:
     static constexpr int RowHeight = 80;
 
     // `readingTimer` is tim_tx of the main window, stopped when the list closes.
-    Tfrm_wnnx_list(const DataPaths &paths, const ProgramState &state, SoundChannel &wordSound,
-                   QTimer &readingTimer, QWidget *parent);
+    Tfrm_wnnx_list(ShellServices &services, QTimer &readingTimer, QWidget *parent);
 
     // The kind of the dictation whose list is shown (the tag of pnl_wnnx_main).
     void setKind(DictationKind kind) { m_kind = kind; }
@@ -49,9 +46,7 @@ protected:
 private:
     void centreGrid();
 
-    const DataPaths &m_paths;
-    const ProgramState &m_state;
-    SoundChannel &m_wordSound;
+    ShellServices &m_services;
     QTimer &m_readingTimer;
     DictationKind m_kind = DictationKind::AllCharacters;
 };

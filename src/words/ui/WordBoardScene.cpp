@@ -1,5 +1,6 @@
 #include "words/ui/WordBoardScene.h"
 
+#include "platform/ui/Look.h"
 #include "platform/ui/SceneArt.h"
 
 #include <QDir>
@@ -134,7 +135,7 @@ void WordBoardScene::paint(SceneCanvas &canvas, const SceneState &state) const
     card(painter, characterCard, QColor(0xff, 0xb7, 0x4d));
     const qreal pop = qBound<qreal>(0, (state.timeMs - m_popStart) / popMs, 1);
     const qreal scale = pop < 1 ? 0.6 + 0.4 * qSin(pop * M_PI * 0.65) / qSin(M_PI * 0.65) : 1.0;
-    SceneArt::tianZiGe(painter, gridRect, QColor(0xe5, 0x39, 0x35), Qt::white);
+    SceneArt::tianZiGe(painter, gridRect, Look::SceneRed, Qt::white);
     const QString character = state.variable(u"txt_zi"_s).trimmed();
     painter.save();
     painter.translate(gridRect.center());
@@ -176,7 +177,7 @@ void WordBoardScene::paint(SceneCanvas &canvas, const SceneState &state) const
 
     card(painter, sentenceCard, QColor(0x90, 0xca, 0xf9));
     tag(canvas, QRectF(sentenceCard.left() + 8, sentenceCard.top() + 19, 52, 32), u"例句"_s,
-        QColor(0x1e, 0x88, 0xe5));
+        Look::SceneBlue);
     const QString sentence = state.variable(u"txt_juzi"_s).trimmed();
     qreal sentenceSize = 19;
     const QRectF textRect = sentenceRect().adjusted(wordsLeft - sentenceRect().left(), 0, 0, 0);

@@ -1,13 +1,11 @@
 #include "words/ui/WritingPad.h"
 
+#include "platform/ui/Look.h"
 #include "platform/ui/SceneArt.h"
+#include "platform/ui/StrokeInput.h"
 #include "words/ui/StrokeScene.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QTabletEvent>
-#include <QTouchEvent>
 #include <QtMath>
 
 #include <utility>
@@ -16,14 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor paperColour(0xff, 0xfd, 0xf7);
-const QColor gridColour(0xef, 0x9a, 0x9a);
 const QColor outlineColour(0xe6, 0xe6, 0xe6);
-const QColor inkColour(0x26, 0x32, 0x38);
-const QColor wetInkColour(0x37, 0x47, 0x4f);
-const QColor missColour(0xe5, 0x39, 0x35);
-const QColor hintColour(0xff, 0x8f, 0x00);
-const QColor badgeColour(0x1e, 0x88, 0xe5);
+const QColor inkColour = Look::SceneCharcoal;
+const QColor wetInkColour = Look::SceneSlate;
+const QColor missColour = Look::SceneRed;
+const QColor hintColour = Look::SceneAmber;
 
 // The width of the child's own line, in box units.
 constexpr qreal penWidth = 44;
@@ -41,7 +36,12 @@ void drawPolyline(QPainter &painter, const QList<QPointF> &path)
 WritingPad::WritingPad(QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_AcceptTouchEvents);
+    // The mouse, a pen and a finger all write.
+    auto *input = new StrokeInput(this);
+    connect(input, &StrokeInput::strokeBegun, this, &WritingPad::beginStroke);
+    connect(input, &StrokeInput::strokeMoved, this, &WritingPad::extendStroke);
+    connect(input, &StrokeInput::strokeEnded, this, &WritingPad::endStroke);
+    connect(input, &StrokeInput::strokeCancelled, this, &WritingPad::cancelStroke);
     setCursor(Qt::CrossCursor);
     tim_pad.setObjectName(u"tim_pad"_s);
     tim_pad.setInterval(16);
@@ -93,57 +93,6 @@ QPointF WritingPad::toBox(QPointF padPoint) const
     if (grid.width() <= 0)
         return {};
     return (padPoint - grid.topLeft()) * (StrokeMatcher::Box / grid.width());
-}
-
-bool WritingPad::event(QEvent *event)
-{
-    // The mouse, a pen and a finger all write; a pen or a finger taken here
-    // makes no mouse events of its own.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::TabletPress: {
-        auto *pointer = static_cast<QSinglePointEvent *>(event);
-        if (pointer->button() == Qt::LeftButton)
-            beginStroke(pointer->position());
-        event->accept();
-        return true;
-    }
-    case QEvent::MouseMove:
-    case QEvent::TabletMove:
-        extendStroke(static_cast<QSinglePointEvent *>(event)->position());
-        event->accept();
-        return true;
-    case QEvent::MouseButtonRelease:
-    case QEvent::TabletRelease:
-        if (static_cast<QSinglePointEvent *>(event)->button() == Qt::LeftButton) {
-            extendStroke(static_cast<QSinglePointEvent *>(event)->position());
-            endStroke();
-        }
-        event->accept();
-        return true;
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto *touch = static_cast<QTouchEvent *>(event);
-        if (touch->points().isEmpty())
-            return true;
-        // The first finger writes; a second one does not start another stroke.
-        const QEventPoint &point = touch->points().first();
-        if (event->type() == QEvent::TouchBegin)
-            beginStroke(point.position());
-        else
-            extendStroke(point.position());
-        if (event->type() == QEvent::TouchEnd)
-            endStroke();
-        event->accept();
-        return true;
-    }
-    case QEvent::TouchCancel:
-        cancelStroke();
-        return true;
-    default:
-        return QWidget::event(event);
-    }
 }
 
 void WritingPad::beginStroke(QPointF at)
@@ -221,7 +170,7 @@ void WritingPad::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.fillRect(rect(), Qt::white);
     const QRectF grid = gridRect();
-    SceneArt::tianZiGe(painter, grid, gridColour, paperColour);
+    SceneArt::tianZiGe(painter, grid, Look::GridLine, Look::GridPaper);
     const qreal unit = grid.width() / StrokeMatcher::Box;
 
     painter.save();
@@ -265,7 +214,7 @@ void WritingPad::paintEvent(QPaintEvent *)
         const QPointF start = toPad(m_round.data().strokes[i].median.first());
         const QRectF badge(start.x() - radius, start.y() - radius, 2 * radius, 2 * radius);
         painter.setPen(QPen(Qt::white, 1.5));
-        painter.setBrush(badgeColour);
+        painter.setBrush(Look::SceneBlue);
         painter.drawEllipse(badge);
         painter.setPen(Qt::white);
         painter.drawText(badge, Qt::AlignCenter, QString::number(i + 1));

@@ -57,7 +57,6 @@ Q_SIGNALS:
     void completed(int misses);
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
