@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
+
+#include <memory>
 #include <QSignalSpy>
 #include <QTabletEvent>
 #include <QTest>
@@ -94,7 +96,8 @@ public:
 
 private:
     QPointingDevice m_pen;
-    QPointingDevice *m_touchScreen = nullptr;
+    // A new screen for every row, so no finger stays down from the one before.
+    std::unique_ptr<QPointingDevice> m_touchScreen;
 
     static QEvent::Type eventType(Step::Kind kind)
     {
@@ -143,20 +146,20 @@ private:
             // An accepted pen event makes no mouse event of its own.
             return deliver(paper, event, msecs);
         }
-        case Kind::FingerDown: QTest::touchEvent(&paper, m_touchScreen).press(0, step.at, &paper); break;
-        case Kind::FingerMove: QTest::touchEvent(&paper, m_touchScreen).move(0, step.at, &paper); break;
-        case Kind::FingerUp: QTest::touchEvent(&paper, m_touchScreen).release(0, step.at, &paper); break;
+        case Kind::FingerDown: QTest::touchEvent(&paper, m_touchScreen.get()).press(0, step.at, &paper); break;
+        case Kind::FingerMove: QTest::touchEvent(&paper, m_touchScreen.get()).move(0, step.at, &paper); break;
+        case Kind::FingerUp: QTest::touchEvent(&paper, m_touchScreen.get()).release(0, step.at, &paper); break;
         case Kind::SecondFingerDown:
-            QTest::touchEvent(&paper, m_touchScreen).move(0, step.at, &paper).press(1, step.other, &paper);
+            QTest::touchEvent(&paper, m_touchScreen.get()).move(0, step.at, &paper).press(1, step.other, &paper);
             break;
         case Kind::BothFingersMove:
-            QTest::touchEvent(&paper, m_touchScreen).move(0, step.at, &paper).move(1, step.other, &paper);
+            QTest::touchEvent(&paper, m_touchScreen.get()).move(0, step.at, &paper).move(1, step.other, &paper);
             break;
         case Kind::BothFingersUp:
-            QTest::touchEvent(&paper, m_touchScreen).release(0, step.at, &paper).release(1, step.other, &paper);
+            QTest::touchEvent(&paper, m_touchScreen.get()).release(0, step.at, &paper).release(1, step.other, &paper);
             break;
         case Kind::TouchCancel: {
-            QTouchEvent cancel(QEvent::TouchCancel, m_touchScreen);
+            QTouchEvent cancel(QEvent::TouchCancel, m_touchScreen.get());
             QApplication::sendEvent(&paper, &cancel);
             break;
         }
@@ -167,7 +170,7 @@ private:
 private Q_SLOTS:
     // A touch screen of its own for every case: no finger stays down from
     // the case before.
-    void init() { m_touchScreen = QTest::createTouchDevice(); }
+    void init() { m_touchScreen.reset(QTest::createTouchDevice()); }
 
     void turnsPressesIntoStrokes_data()
     {
