@@ -510,3 +510,45 @@ QList<QWidget *> MainWindowWidgets::layers() const
 {
     return {pnlrszc, pnlmain, pnl_info, pnl_tyrz, pnl_kyrz, pnl_kzry, pnl_tyby, pnl_wnnx};
 }
+
+QWidget *MainWindowWidgets::layerWidget(Layer layer, int variant) const
+{
+    switch (layer) {
+    case Layer::Keep:
+    case Layer::None:
+        return nullptr;
+    case Layer::Movie:
+        return pnlrszc;
+    case Layer::Memorisation:
+        return pnlmain;
+    case Layer::Dictation:
+        return pnl_wnnx;
+    case Layer::Drill:
+        return QList<QWidget *>{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry}.value(variant);
+    }
+    return nullptr;
+}
+
+QToolButton *MainWindowWidgets::entryButton(EntryId id) const
+{
+    switch (id) {
+    case EntryId::Lesson:
+        return TBlesson;
+    case EntryId::WordLearning:
+        return tb_zcxx;
+    case EntryId::LessonTest:
+        return tbtest;
+    case EntryId::Memorisation:
+        return tb_zcsj;
+    case EntryId::Drill:
+        return TB_zclx;
+    case EntryId::Dictation:
+        return TB_listenAndWrite;
+    case EntryId::Topics:
+        return tb_zxxx;
+    case EntryId::Papers:
+    case EntryId::CharacterTable:
+        return nullptr;
+    }
+    return nullptr;
+}

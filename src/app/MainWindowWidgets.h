@@ -123,6 +123,10 @@ struct MainWindowWidgets
     QButtonGroup *groupB = nullptr;
     QActionGroup *fontSizeGroup = nullptr;
 
+    // The layer an entry shows (none for Layer::None and Layer::Keep), and the
+    // toolbar button that stays down while its mode is open.
+    QWidget *layerWidget(Layer layer, int variant) const;
+    QToolButton *entryButton(EntryId id) const;
     // The layers of the content panel, each filling it.
     QList<QWidget *> layers() const;
     void showOnlyLayer(QWidget *layer);

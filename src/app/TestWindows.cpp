@@ -38,6 +38,11 @@ TestWindows::~TestWindows()
     delete m_paper;
 }
 
+PaperTestWindow *TestWindows::paperWindow() const
+{
+    return m_paper;
+}
+
 void TestWindows::hideTest(LessonTestWindow *window)
 {
     window->hide();

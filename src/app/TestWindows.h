@@ -39,7 +39,7 @@ public:
     void leave() override { hideLessonTests(); }
     // Opens a paper over the whole window; its close brings the window back.
     void openPaper(int book, const QString &paperName);
-    PaperTestWindow *paperWindow() const { return m_paper; }
+    PaperTestWindow *paperWindow() const;
 
 private:
     void paperClosed(bool tableB);

@@ -1,25 +1,20 @@
 #include "app/Tfrm_Main.h"
 
 #include "app/FullWindowStudy.h"
+#include "app/MainWindowRequests.h"
+#include "app/MovieActions.h"
+#include "app/RightClickGuard.h"
 #include "app/MovieCommands.h"
 #include "app/StartSequence.h"
 #include "app/TestWindows.h"
 #include "app/TopicWindows.h"
 #include "app/WordModes.h"
 #include "app/ShellGeometry.h"
-#include "app/ShellIcons.h"
 #include "app/StartupTrace.h"
 #include "catalogue/BookRules.h"
 #include "catalogue/LessonSelection.h"
-#include "catalogue/ui/Tfrmjcsz.h"
 #include "content/DataPaths.h"
-#include "exams/PaperFiles.h"
-#include "exams/QuestionBank.h"
 #include "exams/ui/LessonTestWindow.h"
-#include "exams/ui/TFrm_Chinese_LessonTest_Preview.h"
-#include "exams/ui/Tfrm_mkcy.h"
-#include "exams/ui/Tfrm_shijuan.h"
-#include "exams/ui/Tfrm_shijuan2.h"
 #include "handwriting/HandwritingPad.h"
 #include "handwriting/ui/HandwritingPadWindow.h"
 #include "handwriting/ui/Tfrm_showwrite.h"
@@ -35,78 +30,26 @@
 #include "platform/ui/ShellServices.h"
 #include "topics/ui/Tfrmpinyin.h"
 #include "words/BoardLogic.h"
-#include "words/ui/Dictation.h"
-#include "words/ui/Drills.h"
-#include "words/ui/QuickMemorisation.h"
 #include "words/ui/Tfrm_shengzi.h"
-#include "words/ui/WordBoard.h"
 #include "words/ui/WordMode.h"
 
-#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QSplitter>
 #include <QResizeEvent>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// What the windows may ask of the main window.
-class MainWindowRequests final : public ShellRequests
-{
-public:
-    MainWindowRequests(Tfrm_Main &main, QLabel *time)
-        : m_main(main)
-        , m_time(time)
-    {
-    }
-
-    QWidget *window() override { return &m_main; }
-    void showTimeText(const QString &text) override
-    {
-        QLabel *label = m_time;
-        label->setText(text);
-        // Over the right end of the status bar.
-        const int barHeight = m_main.statusBar()->isVisible() ? m_main.statusBar()->height() : label->height();
-        label->move(m_main.width() - label->width() - 4, m_main.height() - barHeight + (barHeight - label->height()) / 2);
-        label->show();
-        label->raise();
-    }
-    void hideTimeText() override { m_time->hide(); }
-    void setStatusLine(const QString &text) override { m_main.setStatusText(2, text); }
-    void showFullWindowStudy(QWidget *window) override { m_main.showFullWindowStudy(window); }
-
-private:
-    Tfrm_Main &m_main;
-    QLabel *m_time;
-};
-
-} // namespace
 
 // The icons live in the ui library, a static library: load them explicitly.
 static void initShellResources()
@@ -130,9 +73,11 @@ Tfrm_Main::Tfrm_Main(const DataPaths &paths, Dialogs &dialogs, SettingsStore &se
 
 Tfrm_Main::~Tfrm_Main()
 {
-    qApp->removeEventFilter(this);
-    // A study window that goes now must not bring back a window half gone.
+    // A study window that goes now must not bring back a window half gone,
+    // and no start timer may tick into widgets already gone (closing a sound
+    // channel runs the event loop).
     delete m_fullWindowStudy;
+    delete m_start;
     // The windows and modes that hold the services go before the services.
     delete m_newCharacterTable;
     delete m_tests;
@@ -192,6 +137,7 @@ void Tfrm_Main::FormCreate()
     m_services = std::unique_ptr<ShellServices>(new ShellServices{m_paths, m_dialogs, m_state, m_cache,
                                                                   *WordSoundStream, *LessonSoundStream, *effects,
                                                                   *recorder, *m_pad, *m_shellRequests});
+    ConnectLessonMovieSounds(*m_movieCommands, *m_services, *flashbg, [this] { return lessonReadingPath(); });
     // With no pad program installed, the program's own pad stands in.
     m_pad->setBuiltInPad([this] { return std::make_unique<HandwritingPadWindow>(*m_services); });
     connect(this, &Tfrm_Main::newCharacterTableRequested, this, &Tfrm_Main::openNewCharacterTable);
@@ -201,7 +147,7 @@ void Tfrm_Main::FormCreate()
     connect(this, &Tfrm_Main::topicsRequested, this, [this] { m_topics->enter(0); });
     connect(this, &Tfrm_Main::paperChosen, m_tests, &TestWindows::openPaper);
 
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(new RightClickGuard(this));
 
     m_state.currentCharSound.clear();
 
@@ -429,43 +375,10 @@ QWidget *Tfrm_Main::fullWindowStudy() const
     return m_fullWindowStudy->current();
 }
 
-// A widget that has a menu of its own on the right button (the lesson
-// reader's page picture) says so with the property "acceptsRightClick".
-// A press reaches the window first, then the widget under it.
-static bool acceptsRightClick(QObject *watched, const QMouseEvent *mouse = nullptr)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget && mouse && watched->isWindowType())
-        widget = QApplication::widgetAt(mouse->globalPosition().toPoint());
-    for (; widget; widget = widget->parentWidget()) {
-        if (widget->property("acceptsRightClick").toBool())
-            return true;
-    }
-    return false;
-}
-
 bool Tfrm_Main::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::RightButton && !acceptsRightClick(watched, mouse))
-            return true; // no context menu anywhere in the program
-        break;
-    }
-    case QEvent::ContextMenu:
-        if (acceptsRightClick(watched))
-            break;
-        return true;
-    case QEvent::Resize:
-        if (watched == pnl_rszc)
-            layoutContent();
-        break;
-    default:
-        break;
-    }
+    if (watched == pnl_rszc && event->type() == QEvent::Resize)
+        layoutContent();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -595,29 +508,6 @@ void Tfrm_Main::flashbgFSCommand(const QString &command, const QString &args)
 void Tfrm_Main::connectMovieCommands()
 {
     m_movieCommands = new MovieCommands(this);
-    connect(m_movieCommands, &MovieCommands::lessonReadingToggled, this, [this](bool play) {
-        if (play) {
-            LessonSoundStream->free();
-            LessonSoundStream->playFile(lessonReadingPath());
-            if (!BookRules::LessonMovieIsStill(m_state.mediaBook())) {
-                flashbg->GotoFrame(1);
-                flashbg->Play();
-            }
-        } else {
-            WordSoundStream->stop();
-            LessonSoundStream->stop();
-            flashbg->Stop();
-        }
-    });
-    connect(m_movieCommands, &MovieCommands::lessonPageShown, this, [this] {
-        if (!BookRules::LessonMovieIsStill(m_state.mediaBook())) {
-            LessonSoundStream->stop();
-            flashbg->Stop();
-        }
-    });
-    connect(m_movieCommands, &MovieCommands::characterSoundRequested, this, [this] {
-        playCharacterSound(*m_services, m_state.currentCharSound);
-    });
     connect(m_movieCommands, &MovieCommands::keyPointsRequested, this, &Tfrm_Main::CnSpeedButton2Click);
     connect(m_movieCommands, &MovieCommands::lessonReaderRequested, this, [this] {
         Q_EMIT lessonReaderRequested();
@@ -632,13 +522,6 @@ void Tfrm_Main::connectMovieCommands()
     connect(m_movieCommands, &MovieCommands::noSpeechNoticeRequested, this, [this] {
         m_dialogs.information(this, u"发音说明！"_s,
                               u"组词、例句，只在1～3年级有发音！\r\r四年级及以上的词语和句子没有发音。"_s);
-    });
-    connect(m_movieCommands, &MovieCommands::lessonSegmentRequested, this, [this](int start, int end) {
-        LessonSoundStream->free();
-        // A range that ends before it starts plays nothing.
-        if (end == 0 || end > start)
-            LessonSoundStream->playFile(lessonReadingPath(), start, end == 0 ? 0 : end - start);
-        flashbg->Stop();
     });
 }
 
@@ -742,39 +625,14 @@ void Tfrm_Main::stopForEntry(Stops stops)
 
 void Tfrm_Main::showEntryLayer(Layer layer, int variant)
 {
-    switch (layer) {
-    case Layer::Keep:
-        return;
-    case Layer::None:
-        showOnlyLayer(nullptr);
-        return;
-    case Layer::Movie:
-        showOnlyLayer(pnlrszc);
-        return;
-    case Layer::Memorisation:
-        showOnlyLayer(pnlmain);
-        return;
-    case Layer::Dictation:
-        showOnlyLayer(pnl_wnnx);
-        return;
-    case Layer::Drill: {
-        const QList<QWidget *> layers{pnl_tyrz, pnl_kyrz, pnl_tyby, pnl_kzry};
-        showOnlyLayer(layers.value(variant));
-        return;
-    }
-    }
+    if (layer != Layer::Keep)
+        showOnlyLayer(layerWidget(layer, variant));
 }
 
 void Tfrm_Main::pressEntry(EntryId id)
 {
-    const std::pair<EntryId, QToolButton *> buttons[] = {
-        {EntryId::Lesson, TBlesson},     {EntryId::WordLearning, tb_zcxx},         {EntryId::LessonTest, tbtest},
-        {EntryId::Memorisation, tb_zcsj}, {EntryId::Drill, TB_zclx}, {EntryId::Dictation, TB_listenAndWrite},
-        {EntryId::Topics, tb_zxxx}};
-    for (const auto &[entry, button] : buttons) {
-        if (entry == id)
-            button->setChecked(true);
-    }
+    if (QToolButton *button = entryButton(id))
+        button->setChecked(true);
 }
 
 void Tfrm_Main::createRouter()
