@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/ProgramState.h"
 #include "media/ui/MovieHost.h"
+#include "platform/ui/Look.h"
 
 #include <QAccessibleWidget>
 #include <QActionGroup>
@@ -161,19 +162,6 @@ QAccessibleInterface *modeButtonAccessible(const QString &, QObject *object)
         return new ModeButtonAccessible(button);
     return nullptr;
 }
-
-// A panel that paints one background colour.
-QWidget *makePanel(QWidget *parent, const QString &name, const QColor &colour)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
-    return panel;
-}
-
 
 } // namespace
 
@@ -356,12 +344,9 @@ void MainWindowWidgets::createLayers(QAbstractItemModel *catalogue)
     auto *rule = new QFrame(right);
     rule->setObjectName(u"Shape2"_s);
     rule->setFixedWidth(1);
-    rule->setAutoFillBackground(true);
-    QPalette rulePalette = rule->palette();
-    rulePalette.setColor(QPalette::Window, kRuleColour);
-    rule->setPalette(rulePalette);
+    Look::setFill(rule, kRuleColour);
     rightRow->addWidget(rule);
-    pnl_rszc = makePanel(right, u"pnl_rszc"_s, kShellBlue);
+    pnl_rszc = Look::panel(right, u"pnl_rszc"_s, kShellBlue);
     rightRow->addWidget(pnl_rszc, 1);
     splitter->addWidget(tv_mulu);
     splitter->addWidget(right);
@@ -370,7 +355,7 @@ void MainWindowWidgets::createLayers(QAbstractItemModel *catalogue)
     m_window->setCentralWidget(central);
 
     // Movie layer: background movie, stroke player, word bar, lesson card button.
-    pnlrszc = makePanel(pnl_rszc, u"pnlrszc"_s, Qt::white);
+    pnlrszc = Look::panel(pnl_rszc, u"pnlrszc"_s, Qt::white);
     flashbg = new MovieHost(pnlrszc);
     flashbg->setObjectName(u"flashbg"_s);
     FlashPlay_Main = new MovieHost(pnlrszc);
@@ -380,8 +365,8 @@ void MainWindowWidgets::createLayers(QAbstractItemModel *catalogue)
     pnl_title->setObjectName(u"pnl_title"_s);
     m_look(pnl_title, u"color: white; background: rgb(64,128,128); font-size: 13px; padding: 1px 4px;"_s);
     pnl_title->hide();
-    pnl_zc = makePanel(pnlrszc, u"pnl_zc"_s, QColor(128, 188, 3));
-    pnl_lessonInfo = makePanel(pnlrszc, u"pnl_lessonInfo"_s, kShellBlue);
+    pnl_zc = Look::panel(pnlrszc, u"pnl_zc"_s, QColor(128, 188, 3));
+    pnl_lessonInfo = Look::panel(pnlrszc, u"pnl_lessonInfo"_s, kShellBlue);
     pnl_lessonInfo->setGeometry(1, 1, 154, 49);
     CnSpeedButton2 = new QPushButton(u" 课文学卡"_s, pnl_lessonInfo);
     CnSpeedButton2->setObjectName(u"CnSpeedButton2"_s);
@@ -394,8 +379,8 @@ void MainWindowWidgets::createLayers(QAbstractItemModel *catalogue)
     pnl_lessonInfo->hide();
 
     // The other layers, each filling the content panel.
-    pnlmain = makePanel(pnl_rszc, u"pnlmain"_s, Qt::black);
-    pnl_info = makePanel(pnl_rszc, u"pnl_info"_s, Qt::black);
+    pnlmain = Look::panel(pnl_rszc, u"pnlmain"_s, Qt::black);
+    pnl_info = Look::panel(pnl_rszc, u"pnl_info"_s, Qt::black);
     auto *infoTitle = new QLabel(u"有效、全面、易用的同步课文学习与测试软件！"_s, pnl_info);
     infoTitle->setObjectName(u"lbl_info_title"_s);
     infoTitle->setAlignment(Qt::AlignCenter);
@@ -413,11 +398,11 @@ void MainWindowWidgets::createLayers(QAbstractItemModel *catalogue)
     infoColumn->addStretch(1);
     infoColumn->addWidget(infoNote);
 
-    pnl_tyrz = makePanel(pnl_rszc, u"pnl_tyrz"_s, Qt::black);
-    pnl_kyrz = makePanel(pnl_rszc, u"pnl_kyrz"_s, Qt::black);
-    pnl_kzry = makePanel(pnl_rszc, u"pnl_kzry"_s, Qt::black);
-    pnl_tyby = makePanel(pnl_rszc, u"pnl_tyby"_s, Qt::black);
-    pnl_wnnx = makePanel(pnl_rszc, u"pnl_wnnx"_s, Qt::black);
+    pnl_tyrz = Look::panel(pnl_rszc, u"pnl_tyrz"_s, Qt::black);
+    pnl_kyrz = Look::panel(pnl_rszc, u"pnl_kyrz"_s, Qt::black);
+    pnl_kzry = Look::panel(pnl_rszc, u"pnl_kzry"_s, Qt::black);
+    pnl_tyby = Look::panel(pnl_rszc, u"pnl_tyby"_s, Qt::black);
+    pnl_wnnx = Look::panel(pnl_rszc, u"pnl_wnnx"_s, Qt::black);
 
     // Shared with the test and topic windows, which place it over the status bar.
     pnltime = new QLabel(u"计时开始"_s, m_window);
@@ -429,7 +414,7 @@ void MainWindowWidgets::createLayers(QAbstractItemModel *catalogue)
         u"background: rgb(202,0,0); color: yellow; font-family: '仿宋_GB2312'; font-size: 20px; font-weight: bold;"_s);
     pnltime->hide();
 
-    pnl_shijuan = makePanel(m_window, u"pnl_shijuan"_s, QColor(238, 249, 253));
+    pnl_shijuan = Look::panel(m_window, u"pnl_shijuan"_s, QColor(238, 249, 253));
     pnl_shijuan->hide();
 }
 

@@ -14,15 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace PaperControls {
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
 QPixmap speakerPicture(int size)
 {
     QPixmap pixmap(size, size);

@@ -4,6 +4,7 @@
 // answer box, the wrapped radio button of a media choice and the loudspeaker.
 
 #include "exams/AnswerSheet.h"
+#include "platform/ui/Look.h"
 
 #include <QColor>
 #include <QLabel>
@@ -23,7 +24,12 @@ inline const QColor kRed(255, 0, 0);
 inline const QColor kMaroon(128, 0, 0);
 inline const QColor kNavy(0, 0, 128);
 
-void setTextColour(QWidget *widget, const QColor &colour);
+// A paper's texts take their colour in every role, typed answers included.
+inline void setTextColour(QWidget *widget, const QColor &colour)
+{
+    Look::setTextColour(widget, colour, Look::TextRoles::All);
+}
+
 
 inline int bottomOf(const QRect &rect)
 {
