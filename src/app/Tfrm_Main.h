@@ -81,15 +81,6 @@ public:
     void startSoundDiagnosis(SoundDiagnosis::Probes probes = {});
     QLabel *soundNotice() const { return sb_sound; }
 
-    // The shared channels: characters, words and test sounds; lesson readings.
-    SoundChannel *WordSoundStream = nullptr;
-    SoundChannel *LessonSoundStream = nullptr;
-    EffectSounds *effects = nullptr;
-    Recorder *recorder = nullptr;
-
-    // 退出 was pressed: closing quits even while a paper is open.
-    bool ExitRequested = false;
-
     // The grade chooser while it is open (tests answer it).
     Tfrmjcsz *gradeChooser() const;
     HandwritingPad &pad() { return *m_pad; }
@@ -205,6 +196,15 @@ private:
     QString resolve(const QString &windowsPath) const;
     QString lessonReadingPath() const;
     void loadCatalogue();
+
+    // The shared channels: characters, words and test sounds; lesson readings.
+    // The windows reach them, the effects and the recorder through the services.
+    SoundChannel *WordSoundStream = nullptr;
+    SoundChannel *LessonSoundStream = nullptr;
+    EffectSounds *effects = nullptr;
+    Recorder *recorder = nullptr;
+    // 退出 was pressed: closing quits even while a paper is open.
+    bool ExitRequested = false;
 
     const DataPaths &m_paths;
     Dialogs &m_dialogs;

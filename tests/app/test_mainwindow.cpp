@@ -121,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(!wordModes(w));
         QTRY_VERIFY(w.lessonInfoWindow() && w.unitInfoWindow());
         QVERIFY(wordModes(w));
-        QCOMPARE(w.state().recordingAvailable, w.recorder->available());
+        QCOMPARE(w.state().recordingAvailable, w.services()->recorder.available());
         // The menus and the hidden tree have their look by then, as at once in
         // the other start.
         for (QMenu *menu : {ui(w).popset, ui(w).popzclx, ui(w).popshengzi}) {
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(!ui(w).tb_zxxx->menu());
         QVERIFY(ui(w).pnl_lessonInfo->isVisible());
         QVERIFY(ui(w).flashbg->moviePath().endsWith(u"lesson/book7/070101.swf"_s));
-        QVERIFY(w.LessonSoundStream->currentSource().endsWith(u"lesson/book7/070101.mp3"_s));
+        QVERIFY(w.services()->lessonSound.currentSource().endsWith(u"lesson/book7/070101.mp3"_s));
         QVERIFY(w.state().lessonWords.isEmpty());
         startSequence(w).buildPaperMenu();
         QCOMPARE(captions(ui(w).pop_ceshi->actions()),
@@ -325,13 +325,13 @@ private Q_SLOTS:
         Shell shell;
         shell.chooseGrade(7);
         Tfrm_Main &w = *shell.window;
-        w.LessonSoundStream->open(u"/nowhere/other.mp3"_s);
+        w.services()->lessonSound.open(u"/nowhere/other.mp3"_s);
         ui(w).flashbg->Play();
         w.flashbgFSCommand(command, args);
-        QCOMPARE(w.LessonSoundStream->currentSource().endsWith(u"book7/070101.mp3"_s), loaded);
+        QCOMPARE(w.services()->lessonSound.currentSource().endsWith(u"book7/070101.mp3"_s), loaded);
         if (loaded) {
-            QCOMPARE(w.LessonSoundStream->currentOffset(), offset);
-            QCOMPARE(w.LessonSoundStream->currentLength(), length);
+            QCOMPARE(w.services()->lessonSound.currentOffset(), offset);
+            QCOMPARE(w.services()->lessonSound.currentLength(), length);
         }
         QCOMPARE(ui(w).flashbg->isPlaying(), command == u"read_lx");
         QVERIFY(shell.dialogs.shown.isEmpty());
@@ -346,7 +346,7 @@ private Q_SLOTS:
 
         w.state().currentCharSound = u"tiān"_s;
         w.flashbgFSCommand(u"btnhanzi"_s, QString());
-        QVERIFY(w.WordSoundStream->currentSource().endsWith(u"Data/rj/sound/tiān.mp3"_s));
+        QVERIFY(w.services()->wordSound.currentSource().endsWith(u"Data/rj/sound/tiān.mp3"_s));
 
         w.flashbgFSCommand(u"btnnospeak"_s, QString());
         QCOMPARE(shell.dialogs.shown.size(), 1);
@@ -362,11 +362,11 @@ private Q_SLOTS:
         QVERIFY(!ui(w).flashbg->isPlaying());
 
         // A character sound name that is a path never reaches the file system.
-        w.WordSoundStream->free();
+        w.services()->wordSound.free();
         w.state().currentCharSound = u"../../secret"_s;
-        const QString before = w.WordSoundStream->currentSource();
+        const QString before = w.services()->wordSound.currentSource();
         w.flashbgFSCommand(u"btnhanzi"_s, QString());
-        QCOMPARE(w.WordSoundStream->currentSource(), before);
+        QCOMPARE(w.services()->wordSound.currentSource(), before);
 
         w.flashbgFSCommand(u"no_such_command"_s, u"x"_s);
         QCOMPARE(shell.dialogs.shown.size(), 1);
@@ -425,9 +425,9 @@ private Q_SLOTS:
         ui(w).FlashPlay_Main->PutMovie(shell.dir.path() + u"/Data/systxt/lose.txt"_s);
         ui(w).FlashPlay_Main->Stop();
         w.state().currentCharSound = u"dì"_s;
-        w.WordSoundStream->free();
+        w.services()->wordSound.free();
         QTest::mouseClick(ui(w).FlashPlay_Main, Qt::LeftButton);
-        QVERIFY(w.WordSoundStream->currentSource().endsWith(u"sound/dì.mp3"_s));
+        QVERIFY(w.services()->wordSound.currentSource().endsWith(u"sound/dì.mp3"_s));
         QVERIFY(ui(w).FlashPlay_Main->isPlaying());
         QCOMPARE(ui(w).FlashPlay_Main->currentFrame(), 0);
     }
@@ -447,7 +447,7 @@ private Q_SLOTS:
 
         ui(w).pnl_shijuan->show();
         QTest::mouseClick(ui(w).ToolButton1, Qt::LeftButton);
-        QVERIFY(w.ExitRequested);
+        QVERIFY(MainWindowProbe::exitRequested(w));
         QVERIFY(!w.isVisible());
     }
 

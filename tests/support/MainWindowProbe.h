@@ -7,6 +7,7 @@
 #include "app/StartSequence.h"
 #include "app/Tfrm_Main.h"
 #include "app/WordModes.h"
+#include "platform/ui/ShellServices.h"
 
 struct MainWindowProbe
 {
@@ -14,6 +15,7 @@ struct MainWindowProbe
     static const MainWindowWidgets &widgets(const Tfrm_Main &window) { return window; }
     static StartSequence &start(Tfrm_Main &window) { return *window.m_start; }
     static WordModes *modes(Tfrm_Main &window) { return window.m_modes.get(); }
+    static bool exitRequested(const Tfrm_Main &window) { return window.ExitRequested; }
 };
 
 inline MainWindowWidgets &ui(Tfrm_Main &window)

@@ -97,10 +97,10 @@ struct DictationShell : Shell
     QString soundPath(const QString &name) const { return dir.path() + QStringLiteral("/Data/rj/sound/") + name + QStringLiteral(".mp3"); }
 
     // Marks the word channel so that "nothing was asked to play" shows.
-    void markSound() { window->WordSoundStream->open(QStringLiteral("(nothing played)")); }
+    void markSound() { window->services()->wordSound.open(QStringLiteral("(nothing played)")); }
     QString played() const
     {
-        const QString source = window->WordSoundStream->currentSource();
+        const QString source = window->services()->wordSound.currentSource();
         return source == QStringLiteral("(nothing played)") ? QString() : source;
     }
 

@@ -104,7 +104,7 @@ private Q_SLOTS:
                 if (steps % 7 == 0)
                     shell.speaker(u"btnread"_s);
                 if (w.state().drillIndex == 45)
-                    QVERIFY(w.WordSoundStream->isLoaded()); // the last item has its file
+                    QVERIFY(w.services()->wordSound.isLoaded()); // the last item has its file
             }
             if (running())
                 break; // the steps ran out inside a dictation

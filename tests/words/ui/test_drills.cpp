@@ -109,7 +109,7 @@ class TestDrills : public QObject
         return nullptr;
     }
 
-    QString wordSound() { return w().WordSoundStream->currentSource(); }
+    QString wordSound() { return w().services()->wordSound.currentSource(); }
     QString dataFile(const QString &relative) { return m_shell->dir.path() + u'/' + relative; }
 
     void answerRightAndMoveOn(DrillKind kind)

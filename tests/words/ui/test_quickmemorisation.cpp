@@ -123,7 +123,7 @@ private Q_SLOTS:
             QVERIFY(shell.memo->lblpinyin->isVisible());
             QCOMPARE(shell.memo->lblstate->text(),
                      u"学习内容：【一年级上册→【天地人】】，当前是第"_s + QString::number(i + 1) + u"个，字词总量：3"_s);
-            QVERIFY(w.WordSoundStream->currentSource().endsWith(u"/rj/sound/"_s + readings[i] + u".mp3"_s));
+            QVERIFY(w.services()->wordSound.currentSource().endsWith(u"/rj/sound/"_s + readings[i] + u".mp3"_s));
             QCOMPARE(shell.memo->Timer11Tag, i + 1);
         }
     }
@@ -246,17 +246,17 @@ private Q_SLOTS:
         Tfrm_Main &w = *shell.window;
         w.tb_zcsjClick();
         // Before the first character nothing plays.
-        w.WordSoundStream->open(u"/nonexistent/before.mp3"_s);
+        w.services()->wordSound.open(u"/nonexistent/before.mp3"_s);
         QTest::mouseClick(shell.memo->lblword, Qt::LeftButton);
-        QCOMPARE(w.WordSoundStream->currentSource(), u"/nonexistent/before.mp3"_s);
+        QCOMPARE(w.services()->wordSound.currentSource(), u"/nonexistent/before.mp3"_s);
         shell.tick();
         shell.tick();
         shell.finishDrop();
         for (QLabel *label : {shell.memo->lblword, shell.memo->lblpinyin}) {
-            w.WordSoundStream->open(u"/nonexistent/other.mp3"_s);
+            w.services()->wordSound.open(u"/nonexistent/other.mp3"_s);
             QTest::mouseClick(label, Qt::LeftButton);
-            QVERIFY2(w.WordSoundStream->currentSource().endsWith(u"/sound/dì.mp3"_s),
-                     qPrintable(w.WordSoundStream->currentSource()));
+            QVERIFY2(w.services()->wordSound.currentSource().endsWith(u"/sound/dì.mp3"_s),
+                     qPrintable(w.services()->wordSound.currentSource()));
         }
     }
 
@@ -305,11 +305,11 @@ private Q_SLOTS:
         w.TBlessonClick();
         QVERIFY(!ui(w).pnlmain->isVisible());
         shell.table()->close();
-        w.WordSoundStream->open(u"/nonexistent/lesson.mp3"_s);
+        w.services()->wordSound.open(u"/nonexistent/lesson.mp3"_s);
         if (shell.memo->Timer11.isActive())
             shell.tick();
         QVERIFY(!shell.memo->Timer11.isActive());
-        QCOMPARE(w.WordSoundStream->currentSource(), u"/nonexistent/lesson.mp3"_s);
+        QCOMPARE(w.services()->wordSound.currentSource(), u"/nonexistent/lesson.mp3"_s);
         QCOMPARE(shell.memo->lblword->text(), u"天"_s);
     }
 

@@ -172,7 +172,7 @@ struct BoardShell : Shell
         QTest::mouseClick(ui(w()).flashbg, Qt::LeftButton, {}, centre.toPoint());
     }
 
-    QString played() const { return window->WordSoundStream->currentSource(); }
+    QString played() const { return window->services()->wordSound.currentSource(); }
 };
 
 // The stroke box of the board movie as it shows in the movie layer.

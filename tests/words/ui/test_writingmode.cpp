@@ -184,7 +184,7 @@ private Q_SLOTS:
         MovieHost *cheer = w.findChild<MovieHost *>(u"flash_writeCheer"_s);
         QVERIFY(cheer && cheer->isVisible());
         QCOMPARE(cheer->movieKind(), MovieKind::Celebration);
-        QCOMPARE(w.effects->currentSource(), EffectSounds::resourcePath(EffectSounds::Effect::Ok));
+        QCOMPARE(w.services()->effects.currentSource(), EffectSounds::resourcePath(EffectSounds::Effect::Ok));
         QTRY_VERIFY(!cheer->isVisible()); // one round of it
         QVERIFY(writing.result()->isVisible());
 
