@@ -55,7 +55,8 @@ xvfb-run -a -e "$OUT/xvfb.log" -s "-screen 0 1280x800x24" bash -c '
   set -u
   CHENDU="$1" OUT="$2" SOUND_MODULE="$3"
   export ASAN_OPTIONS="detect_leaks=0" QT_QPA_PLATFORM=xcb
-  (cd / && exec "$CHENDU") >"$OUT/installed.log" 2>&1 & pid=$!
+  # The program dies with this script, also when a timeout kills the script.
+  (cd / && exec setpriv --pdeathsig KILL -- "$CHENDU") >"$OUT/installed.log" 2>&1 & pid=$!
   trap "kill $pid 2>/dev/null" EXIT
   for _ in $(seq 1 600); do
     xdotool search --name "年级设置——设置好后，请点击开始学习" >/dev/null 2>&1 && break

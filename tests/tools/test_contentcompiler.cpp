@@ -26,8 +26,21 @@ struct Run
     QString errors;
 };
 
-Run runCompiler(const QStringList &arguments)
+// Every run that writes a data directory shares one sound cache, so each
+// syllable and system sound is synthesised once for the whole test; a run
+// that names its own cache, or asks for none, makes its sounds afresh.
+enum class SoundCache { Shared, None };
+
+QString sharedSoundCache()
 {
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+Run runCompiler(QStringList arguments, SoundCache cache = SoundCache::Shared)
+{
+    if (cache == SoundCache::Shared && !arguments.contains(u"--check"_s) && !arguments.contains(u"--cache"_s))
+        arguments << u"--cache"_s << sharedSoundCache();
     QProcess process;
     process.start(QStringLiteral(CHENDU_CONTENT_COMPILER), arguments);
     Run run;
@@ -655,8 +668,9 @@ private Q_SLOTS:
         QCOMPARE(readFile(foreign), QByteArray("<mine/>"));
     }
 
-    // Two runs from scratch give the same bytes; a rerun after a lesson lost a
-    // character removes that character's files and keeps the rest.
+    // A run from cached sounds and one from scratch give the same bytes; a
+    // rerun after a lesson lost a character removes that character's files and
+    // keeps the rest.
     void outputIsDeterministicAndFollowsTheSources()
     {
         QTemporaryDir dir;
@@ -664,10 +678,10 @@ private Q_SLOTS:
             + u"字：乐 lè yuè | 快乐 音乐 | 我很快乐。 | 会写\n字：绿 lǜ | 绿色 | 草绿了。\n词：快乐\n"_s;
         writeFile(dir.path(), u"sources/book1.txt"_s, source.toUtf8());
         const QString sources = dir.path() + u"/sources"_s;
-        const Run first = runCompiler({sources, dir.path() + u"/a"_s, u"--cache"_s, dir.path() + u"/cache"_s});
+        const Run first = runCompiler({sources, dir.path() + u"/a"_s});
         QCOMPARE(first.exitCode, 0);
         QVERIFY2(first.output.contains(u"第 1 册"_s), qPrintable(first.output));
-        const Run second = runCompiler({sources, dir.path() + u"/b"_s});
+        const Run second = runCompiler({sources, dir.path() + u"/b"_s}, SoundCache::None);
         QCOMPARE(second.exitCode, 0);
         const auto a = treeBytes(dir.path() + u"/a"_s);
         QCOMPARE(a, treeBytes(dir.path() + u"/b"_s));
@@ -676,7 +690,7 @@ private Q_SLOTS:
         QVERIFY(!a.contains(u"/Data/rj/sound/yuè.mp3"_s)); // only the first reading has a sound
 
         writeFile(dir.path(), u"sources/book1.txt"_s, (kHeader + u"字：乐 lè yuè | 快乐\n"_s).toUtf8());
-        const Run again = runCompiler({sources, dir.path() + u"/a"_s, u"--cache"_s, dir.path() + u"/cache"_s});
+        const Run again = runCompiler({sources, dir.path() + u"/a"_s});
         QCOMPARE(again.exitCode, 0);
         const auto after = treeBytes(dir.path() + u"/a"_s);
         QVERIFY(!after.contains(u"/Data/rj/sound/lǜ.mp3"_s));
