@@ -2,6 +2,7 @@
 
 #include "Pinyin.h"
 
+#include "catalogue/BookRules.h"
 #include "content/DataPaths.h"
 
 #include <QFile>
@@ -390,7 +391,8 @@ private:
         const QuestionSource source = *m_question;
         m_question.reset();
         QuestionError error;
-        std::optional<CompiledQuestion> compiled = CompileQuestion(source, error, UsesSecondTypeTable(m_book.number));
+        std::optional<CompiledQuestion> compiled =
+            CompileQuestion(source, error, BookRules::UsesSecondTypeTable(m_book.number));
         if (!compiled)
             fail(error.line, error.message);
         // Listening files are named after the question: in a lesson's test

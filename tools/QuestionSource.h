@@ -94,11 +94,6 @@ struct QuestionError
 // `secondTable` for books 3 and 5.
 std::optional<CompiledQuestion> CompileQuestion(const QuestionSource &source, QuestionError &error,
                                                 bool secondTable = false);
-// Books 3 and 5 number their question types by the second table.
-inline bool UsesSecondTypeTable(int book)
-{
-    return book == 3 || book == 5;
-}
 // The size of the pictures of media options.
 inline constexpr int kOptionPictureSize = 100;
 inline constexpr int kDefaultPictureSize = 140;

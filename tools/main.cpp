@@ -734,7 +734,7 @@ private:
                     return false;
                 }
             }
-            if (UsesSecondTypeTable(book.number)) {
+            if (BookRules::UsesSecondTypeTable(book.number)) {
                 if (!addListeningSounds(book, question, place, context, error))
                     return false;
                 continue;
@@ -769,7 +769,7 @@ private:
     // Books 3 and 5 keep their pictures by book, media options included.
     static QString testPictureFolder(int book)
     {
-        return UsesSecondTypeTable(book) ? u"Data/" + kEdition + u"/TestPicture/book" + QString::number(book) + u'/'
+        return BookRules::UsesSecondTypeTable(book) ? u"Data/" + kEdition + u"/TestPicture/book" + QString::number(book) + u'/'
                                          : QStringLiteral("Data/TestPicture/rj/");
     }
 
