@@ -88,12 +88,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://chendu.example/")
 # Libraries linked directly, by the programs and by the sound module, come from
 # dpkg-shlibdeps; what the program loads at run time is named here: Qt's SVG
-# and sound plugins, the GStreamer decoders behind Qt Multimedia, the fonts
+# and sound plugins, the SQLite driver of the child's record, the GStreamer decoders behind Qt Multimedia, the fonts
 # the content's font names map to, the handwriting model and Chinese labels
 # for Qt's own buttons.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, fonts-noto-cjk, fonts-arphic-ukai, fonts-arphic-uming, fonts-arphic-gkai00mp, fonts-arphic-gbsn00lp, tegaki-zinnia-simplified-chinese, qt6-translations-l10n")
+    "libqt6svg6, libqt6multimedia6, libqt6sql6-sqlite, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, fonts-noto-cjk, fonts-arphic-ukai, fonts-arphic-uming, fonts-arphic-gkai00mp, fonts-arphic-gbsn00lp, tegaki-zinnia-simplified-chinese, qt6-translations-l10n")
 # The content compiler speaks and encodes the sounds of new lessons.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, espeak-ng, lame, sox, libsox-fmt-mp3")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-color-emoji")

@@ -15,7 +15,7 @@ export CHENDU_SOUND_CACHE="${CHENDU_SOUND_CACHE:-$HOME/.cache/chendu-sounds}"
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n qt6-image-formats-plugins
-  libqt6svg6 libqt6multimedia6 libpugixml-dev libbenchmark-dev
+  libqt6svg6 libqt6multimedia6 libqt6sql6-sqlite libpugixml-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   pulseaudio pulseaudio-utils
   espeak-ng lame sox libsox-fmt-mp3
