@@ -7,6 +7,7 @@
 #include "app/ShellStyle.h"
 #include "app/StartupTrace.h"
 #include "app/Tfrm_Main.h"
+#include "record/RecordStore.h"
 #include "app/Tfrmsplash.h"
 #include "content/DataPaths.h"
 #include "settings/Settings.h"
@@ -93,6 +94,8 @@ int runApplication(QApplication &app)
     startupMark("splash shown");
 
     SettingsStore store(paths, DataPaths::userOverlayFolder());
+    // The child's record outlives the main window, whose windows record into it.
+    std::unique_ptr<RecordStore> record;
     Tfrm_Main mainWindow(paths, dialogs, store, nullptr, true);
     startupMark("main window made");
     if (mainWindow.startAborted())
@@ -123,6 +126,12 @@ int runApplication(QApplication &app)
             QApplication::installTranslator(translator);
     });
     QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.startSoundDiagnosis(); });
+    // The record opens once the window shows (its writer thread and the
+    // database are no part of the start), before the grade chooser asks.
+    QTimer::singleShot(0, &mainWindow, [&mainWindow, &record] {
+        record = std::make_unique<RecordStore>(RecordStore::defaultFolder());
+        mainWindow.attachRecord(record.get());
+    });
     // For the start-up benchmark: say when the main window is shown, then quit.
     if (qEnvironmentVariableIsSet("CHENDU_EXIT_WHEN_SHOWN")) {
         std::fputs("shown\n", stdout);

@@ -6,6 +6,7 @@
 
 #include "app/Tfrm_Main.h"
 
+#include "app/RecordWindows.h"
 #include "app/StartSequence.h"
 #include "app/TestWindows.h"
 #include "app/TopicWindows.h"
@@ -126,6 +127,7 @@ void Tfrm_Main::TBlessonClick()
 
         if (!pnlrszc->isVisible())
             showOnlyLayer(pnlrszc);
+        m_recordWindows->refreshBadge();
         layoutContent();
         flashbg->setFocus();
     });
@@ -366,4 +368,15 @@ void Tfrm_Main::mnu_padSettingsClick()
 {
     Tfrm_showwrite window(*m_services, m_settingsStore);
     runModal(&window);
+}
+
+void Tfrm_Main::mnu_mistakesClick()
+{
+    m_router->route(Descriptor(EntryId::MistakeBook), mnu_mistakes->text(),
+                    [this] { m_recordWindows->openMistakeBook(); });
+}
+
+void Tfrm_Main::mnu_reviewClick()
+{
+    m_router->route(Descriptor(EntryId::Review), mnu_review->text(), [this] { m_recordWindows->openReview(); });
 }

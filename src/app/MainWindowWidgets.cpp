@@ -184,6 +184,18 @@ void MainWindowWidgets::createActions()
         fontSizeItems.append(item);
     }
     popset->addSeparator();
+    // The child's record.
+    const auto recordItem = [this](EntryId id) {
+        const ModeDescriptor &entry = Descriptor(id);
+        QAction *item = popset->addAction(entry.caption);
+        item->setObjectName(u"mnu_"_s + entry.hint);
+        return item;
+    };
+    mnu_mistakes = recordItem(EntryId::MistakeBook);
+    mnu_review = recordItem(EntryId::Review);
+    mnu_report = recordItem(EntryId::Report);
+    mnu_children = recordItem(EntryId::Children);
+    popset->addSeparator();
     mnu_site = popset->addAction(u"官方网站"_s);
     mnu_shop = popset->addAction(u"淘宝官方店铺"_s);
     mnu_about = popset->addAction(u"关于晨读乐园"_s);
@@ -533,6 +545,10 @@ QToolButton *MainWindowWidgets::entryButton(EntryId id) const
         return tb_zxxx;
     case EntryId::Papers:
     case EntryId::CharacterTable:
+    case EntryId::MistakeBook:
+    case EntryId::Review:
+    case EntryId::Report:
+    case EntryId::Children:
         return nullptr;
     }
     return nullptr;

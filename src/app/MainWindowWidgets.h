@@ -83,6 +83,10 @@ struct MainWindowWidgets
     QAction *mnu_site = nullptr;
     QAction *mnu_shop = nullptr;
     QAction *mnu_about = nullptr; // 关于晨读乐园: version and licences
+    QAction *mnu_mistakes = nullptr; // 错题本
+    QAction *mnu_review = nullptr;   // 今日复习
+    QAction *mnu_report = nullptr;   // 学习报告
+    QAction *mnu_children = nullptr; // 谁在学习: the children's profiles
     QAction *MenuItem34 = nullptr; // 汉语拼音的动画学习
     QAction *N23 = nullptr;        // 近义词、反义词学习
 

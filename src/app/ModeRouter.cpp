@@ -138,6 +138,14 @@ const QList<ModeDescriptor> &ModeDescriptors()
          Layer::None},
         {EntryId::CharacterTable, u" 生字表 "_s, u"szb"_s, u"szb"_s, RunningTest::Ignore, {}, {}, {},
          Stop::LessonSound, Layer::Keep, false},
+        // The child's record: windows over the modes, not on the toolbar. A
+        // review round speaks and listens, so what plays or ticks stops first.
+        {EntryId::MistakeBook, u"错题本"_s, u"ctb"_s, {}, RunningTest::AskToLeave, {}, {}, {},
+         Stop::WordModes | Stop::WordSound | Stop::LessonSound | Stop::TopicWindows, Layer::Keep, false},
+        {EntryId::Review, u"今日复习"_s, u"jrfx"_s, {}, RunningTest::AskToLeave, {}, {}, {},
+         Stop::WordModes | Stop::WordSound | Stop::LessonSound | Stop::TopicWindows, Layer::Keep, false},
+        {EntryId::Report, u"学习报告"_s, u"xxbg"_s, {}, RunningTest::Ignore, {}, {}, {}, {}, Layer::Keep, false},
+        {EntryId::Children, u"谁在学习"_s, u"szxx"_s, {}, RunningTest::Ignore, {}, {}, {}, {}, Layer::Keep, false},
     };
     return descriptors;
 }

@@ -86,6 +86,10 @@ enum class EntryId {
     Dictation,      // 我念你写
     Topics,         // 专项学习 / 近义词、反义词学习
     CharacterTable, // 生字表
+    MistakeBook,    // 错题本 (设置 menu, resting screen's badge)
+    Review,         // 今日复习 (设置 menu, resting screen's badge)
+    Report,         // 学习报告 (设置 menu)
+    Children,       // 谁在学习 (设置 menu): the children's profiles
 };
 
 struct ModeDescriptor

@@ -8,11 +8,18 @@
 #include "catalogue/ui/Tfrmjcsz.h"
 #include "exams/PaperFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ShellServices.h"
+#include "record/ChildRecord.h"
+#include "record/RecordStore.h"
+#include "record/ui/ProfileChooser.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,15 +57,52 @@ Tfrmjcsz *StartSequence::gradeChooser() const
 void StartSequence::Timer3Timer()
 {
     Timer3.stop();
+    const int childsBook = askWhoIsLearning();
     auto *chooser = new Tfrmjcsz(m_window.services());
     chooser->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (childsBook > 0)
+        chooser->cmb_grade->setCurrentIndex(std::clamp((childsBook - 1) / 2, 0, chooser->cmb_grade->count() - 1));
     m_gradeChooser = chooser;
     m_window.state.currentBook = 1;
     chooser->exec();
     const int book = chooser->chosenBook();
     m_gradeChooser = nullptr;
     chooser->deleteLater();
+    ChildRecord &record = m_window.services().childRecord;
+    if (record.isOn())
+        record.store()->setProfileBook(record.profile(), book);
     gradeChosen(book);
+}
+
+ProfileChooser *StartSequence::profileChooser() const
+{
+    return m_profileChooser;
+}
+
+int StartSequence::askWhoIsLearning()
+{
+    ChildRecord &record = m_window.services().childRecord;
+    RecordStore *store = record.store();
+    if (!store)
+        return 0;
+    const QList<RecordProfile> profiles = store->profiles();
+    if (profiles.size() >= 2) {
+        auto *chooser = new ProfileChooser(m_window.services(), profiles, record.profile());
+        m_profileChooser = chooser;
+        chooser->exec();
+        const qint64 chosen = chooser->chosenProfile();
+        m_profileChooser = nullptr;
+        chooser->deleteLater();
+        if (chosen != 0 && chosen != record.profile()) {
+            record.setProfile(chosen);
+            store->setLastProfile(chosen);
+        }
+    }
+    for (const RecordProfile &profile : profiles) {
+        if (profile.id == record.profile())
+            return profile.book;
+    }
+    return 0;
 }
 
 void StartSequence::gradeChosen(int book)

@@ -16,6 +16,7 @@
 class CatalogueModel;
 class DataPaths;
 class Dialogs;
+class ProfileChooser;
 class Tfrmjcsz;
 struct MainWindowWidgets;
 struct ProgramState;
@@ -52,6 +53,8 @@ public:
 
     // The grade chooser while it is open.
     Tfrmjcsz *gradeChooser() const;
+    // "谁在学习？" while it is open (two or more children).
+    ProfileChooser *profileChooser() const;
 
     // Opens the grade chooser after start.
     QTimer Timer3;
@@ -69,6 +72,9 @@ public:
 
     // The ticks of Timer3 and tim_hand.
     void Timer3Timer();
+    // With two or more children, asks who is learning; the book that child
+    // chose last time (0: none).
+    int askWhoIsLearning();
     void tim_handTimer();
 
 private:
@@ -76,4 +82,5 @@ private:
     Window m_window;
     XmlDocumentPtr m_catalogueDocument;
     QPointer<Tfrmjcsz> m_gradeChooser;
+    QPointer<ProfileChooser> m_profileChooser;
 };

@@ -5,6 +5,7 @@
 #include "app/MovieActions.h"
 #include "app/RightClickGuard.h"
 #include "app/MovieCommands.h"
+#include "app/RecordWindows.h"
 #include "app/StartSequence.h"
 #include "app/TestWindows.h"
 #include "app/TopicWindows.h"
@@ -22,6 +23,8 @@
 #include "media/Recorder.h"
 #include "media/SoundChannel.h"
 #include "media/ui/MovieHost.h"
+#include "record/ChildRecord.h"
+#include "record/RecordStore.h"
 #include "platform/ui/Dialogs.h"
 #include "settings/About.h"
 #include "platform/ui/ShellServices.h"
@@ -42,6 +45,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -130,7 +135,8 @@ void Tfrm_Main::FormCreate()
     m_shellRequests = std::make_unique<MainWindowRequests>(*this, pnltime);
     m_services = std::unique_ptr<ShellServices>(new ShellServices{m_paths, m_dialogs, m_state, m_cache,
                                                                   *WordSoundStream, *LessonSoundStream, *effects,
-                                                                  *recorder, *m_pad, *m_shellRequests});
+                                                                  *recorder, *m_pad, *m_shellRequests,
+                                                                  m_childRecord});
     ConnectLessonMovieSounds(*m_movieCommands, *m_services, *flashbg, [this] { return lessonReadingPath(); });
     // With no pad program installed, the program's own pad stands in.
     m_pad->setBuiltInPad([this] { return std::make_unique<HandwritingPadWindow>(*m_services); });
@@ -140,6 +146,7 @@ void Tfrm_Main::FormCreate()
     m_topics = std::make_unique<TopicWindows>(*m_services, pnl_rszc, pnltime, m_settings.bookMenusActive());
     connect(this, &Tfrm_Main::topicsRequested, this, [this] { m_topics->enter(0); });
     connect(this, &Tfrm_Main::paperChosen, m_tests, &TestWindows::openPaper);
+    m_recordWindows = new RecordWindows(*m_services, pnlrszc, this);
 
     qApp->installEventFilter(new RightClickGuard(this));
 
@@ -210,6 +217,8 @@ void Tfrm_Main::connectWidgets()
     connect(mnu_site, &QAction::triggered, this,
             [this] { QDesktopServices::openUrl(QUrl(m_settings.officialSiteUrl)); });
     connect(mnu_shop, &QAction::triggered, this, [this] { QDesktopServices::openUrl(QUrl(m_settings.shopUrl)); });
+    connect(mnu_mistakes, &QAction::triggered, this, &Tfrm_Main::mnu_mistakesClick);
+    connect(mnu_review, &QAction::triggered, this, &Tfrm_Main::mnu_reviewClick);
     connect(mnu_about, &QAction::triggered, this,
             [this] { m_dialogs.information(this, u"关于晨读乐园"_s, AboutText(QApplication::applicationVersion())); });
     connect(TBlesson, &QToolButton::clicked, this, &Tfrm_Main::TBlessonClick);
@@ -284,6 +293,32 @@ void Tfrm_Main::startSoundDiagnosis(SoundDiagnosis::Probes probes)
     m_soundDiagnosis->start();
 }
 
+void Tfrm_Main::attachRecord(RecordStore *store)
+{
+    m_childRecord.attach(store);
+    if (!store)
+        return;
+    const QString notice = store->takeNotice();
+    if (!notice.isEmpty()) {
+        setStatusText(2, notice);
+        statusBar()->setToolTip(notice);
+    }
+    QList<RecordProfile> profiles = store->profiles();
+    if (profiles.isEmpty()) {
+        store->addProfile(u"小朋友"_s, 0);
+        profiles = store->profiles();
+    }
+    qint64 profile = store->lastProfile();
+    const bool known = std::any_of(profiles.cbegin(), profiles.cend(),
+                                   [profile](const RecordProfile &each) { return each.id == profile; });
+    if (!known && !profiles.isEmpty())
+        profile = profiles.first().id;
+    m_childRecord.setProfile(profile);
+    store->setLastProfile(profile);
+    m_recordWindows->refreshBadge();
+    layoutContent();
+}
+
 QString Tfrm_Main::statusText(int panel) const
 {
     return panel >= 0 && panel < sbPanels.size() ? sbPanels[panel]->text() : QString();
@@ -332,6 +367,9 @@ void Tfrm_Main::layoutContent()
     pnl_zc->setGeometry(0, panel.height() - 90, panel.width(), 90);
     flashbg->setGeometry(BackgroundMovieRect(panel.size(), pnl_zc->isVisibleTo(pnlrszc) ? 90 : 0));
     flashbg->lower();
+    // The record's badge stands over the resting screen, not over the word board.
+    if (m_recordWindows)
+        m_recordWindows->placeBadge(tb_zcxx->isChecked() ? QRect() : pnlrszc->rect());
     // The resize order: drills, else dictation, else memorisation.
     if (!m_modes) {
         // Nothing more to lay out before the word modes are made.

@@ -12,6 +12,7 @@
 #include "catalogue/ProgramState.h"
 #include "content/XmlDocuments.h"
 #include "media/SoundDiagnosis.h"
+#include "record/ChildRecord.h"
 #include "settings/Settings.h"
 
 #include <QMainWindow>
@@ -27,6 +28,8 @@ class TopicWindows;
 class FullWindowStudy;
 class EffectSounds;
 class Recorder;
+class RecordStore;
+class RecordWindows;
 class ShellRequests;
 struct ShellServices;
 class Tfrm_shengzi;
@@ -93,6 +96,12 @@ public:
 
     // The new-character table once it has been opened.
     Tfrm_shengzi *newCharacterTable() const;
+    // The child's record from now on (null: none). With no child yet, one is
+    // made; the child who learnt last goes on; a record that could not be
+    // opened says so in the status bar.
+    void attachRecord(RecordStore *store);
+    ChildRecord &childRecord() { return m_childRecord; }
+
     // What every window is handed; null when the start was aborted.
     ShellServices *services() const { return m_services.get(); }
 
@@ -117,6 +126,9 @@ public:
     void MenuItem12Click(QAction *item);
     // 课文学卡 / 本课要点: the lesson key points window.
     void CnSpeedButton2Click();
+    // 错题本 and 今日复习 of the 设置 menu.
+    void mnu_mistakesClick();
+    void mnu_reviewClick();
     // 打开手写板 and 手写板启动设置.
     void mnu_openPadClick();
     void mnu_padSettingsClick();
@@ -211,6 +223,7 @@ private:
     SettingsStore &m_settingsStore;
     Settings m_settings;
     ProgramState m_state;
+    ChildRecord m_childRecord{m_state};
     MovieCommands *m_movieCommands = nullptr;
     StartSequence *m_start = nullptr;
     TestWindows *m_tests = nullptr;
@@ -226,6 +239,7 @@ private:
     Tfrm_LessonInfo *m_lessonInfo = nullptr;
     Tfrm_UnitInfo *m_unitInfo = nullptr;
     std::unique_ptr<TopicWindows> m_topics;
+    RecordWindows *m_recordWindows = nullptr;
     std::unique_ptr<WordModes> m_modes; // made by createModes(), after the window shows
     bool m_startAborted = false;
     bool m_deferModes = false;

@@ -98,6 +98,7 @@ int AnswerSheet::addStrikePair(const QString &key, int firstNumber, int secondNu
 void AnswerSheet::typed(int index, const QString &text)
 {
     AnswerSlot &slot = m_slots[index];
+    slot.answer = text;
     const bool right = NormaliseAnswer(text, m_fullStopAsDot) == NormaliseAnswer(slot.key, m_fullStopAsDot);
     slot.state = right ? SlotState::Right : SlotState::Wrong;
 }
@@ -105,6 +106,7 @@ void AnswerSheet::typed(int index, const QString &text)
 void AnswerSheet::chose(int index, const QString &value)
 {
     AnswerSlot &slot = m_slots[index];
+    slot.answer = value;
     slot.state = value == slot.key ? SlotState::Right : SlotState::Wrong;
 }
 

@@ -39,6 +39,7 @@ struct AnswerSlot
     int partner = -1;     // strike-out: the other word of the pair
     bool mustStrike = false;
     QString connections;  // linking: the pairs linked so far
+    QString answer;       // what the child gave last, as typed or chosen
 };
 
 // Typed answers (and their keys) are compared after this: full-width digits

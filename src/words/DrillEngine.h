@@ -18,6 +18,13 @@ using DrillRandom = std::function<int(int bound)>;
 // In the order of the " 字词练习 " menu.
 enum class DrillKind { tyrz = 0, kyrz = 1, tyby = 2, kzry = 3 };
 
+// The drill's system name (tyrz …), as the child's record names its mode.
+inline QString DrillModeName(DrillKind kind)
+{
+    static const char *const names[] = {"tyrz", "kyrz", "tyby", "kzry"};
+    return QString::fromLatin1(names[int(kind)]);
+}
+
 // The reading drills answer with readings, the others with characters.
 constexpr bool AnswersAreReadings(DrillKind kind)
 {

@@ -10,6 +10,7 @@
 #include "media/EffectSounds.h"
 #include "media/Recorder.h"
 #include "media/SoundChannel.h"
+#include "record/ChildRecord.h"
 #include "platform/ui/ShellServices.h"
 
 #include "ScriptedDialogs.h"
@@ -49,5 +50,7 @@ struct ServicesRig
     Recorder recorder;
     HandwritingPad pad{QString(), {}};
     StandInShell shell;
-    ShellServices services{paths, dialogs, state, documents, wordSound, lessonSound, effects, recorder, pad, shell};
+    ChildRecord childRecord{state};
+    ShellServices services{paths,  dialogs, state, documents, wordSound, lessonSound, effects,
+                           recorder, pad,     shell, childRecord};
 };

@@ -189,6 +189,7 @@ void LessonTestFrame::btn_jiaojuanClick()
     m_score = m_style.paperResults ? ShareWithChecksScore(result.right, result.wrong, result.needsCheck)
                                    : ShareOfRightScore(result.right, result.wrong);
     m_result->showResult(result, m_score);
+    RecordHandIn(m_services, ScrollBox1->sheet(), u"mkcy"_s, m_services.state.lessonCaption + u"测验"_s, m_score);
     if (m_score)
         PlayFeedbackSound(m_services, *m_score);
     if (m_style.paperResults)

@@ -291,6 +291,7 @@ void PaperTestWindow::btn_jiaojuanClick()
     const HandInResult result = ScrollBox1->handIn(width());
     m_score = DeductedScore(result.deducted);
     pnl_result->showResult(result, m_score);
+    RecordHandIn(m_services, ScrollBox1->sheet(), u"shijuan"_s, m_paperName, m_score);
     SoundChannel &channel = m_services.wordSound;
     channel.free();
     channel.playFile(m_services.paths.resolve(FeedbackSound(*m_score)));

@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "media/SoundChannel.h"
 #include "platform/ui/ShellServices.h"
+#include "record/ChildRecord.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +33,30 @@ QPushButton *floatingButton(QWidget *parent, const QString &name, const QString 
 }
 
 } // namespace
+
+void RecordHandIn(ShellServices &services, const AnswerSheet &sheet, const QString &mode, const QString &name,
+                  std::optional<int> score)
+{
+    ChildRecord &record = services.childRecord;
+    if (!record.isOn())
+        return;
+    for (int i = 0; i < sheet.size(); ++i) {
+        const AnswerSlot &slot = sheet.at(i);
+        if (!slot.visible || slot.kind == SlotKind::Free || slot.state == SlotState::Untouched)
+            continue;
+        const RecordResult result = slot.state == SlotState::Right   ? RecordResult::Right
+                                    : slot.state == SlotState::Wrong ? RecordResult::Wrong
+                                                                     : RecordResult::ToCheck;
+        const bool writes = slot.kind == SlotKind::Blank || slot.kind == SlotKind::Dictation;
+        const QString key = NormaliseAnswer(slot.key);
+        const bool names = writes && ChildRecord::KindOf(key) != RecordKind::Question;
+        const QString item = names ? key : name + u'#' + QString::number(i);
+        const QString given = slot.kind == SlotKind::Linking ? slot.connections : slot.answer;
+        record.answered(mode, item, given, slot.key, result);
+    }
+    if (score)
+        record.scored(mode, name, *score);
+}
 
 FloatingButtons CreateFloatingButtons(QWidget *window)
 {

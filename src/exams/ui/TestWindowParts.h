@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class AnswerSheet;
 class PaperView;
 class QPushButton;
 class QWidget;
@@ -30,6 +31,12 @@ FloatingButtons CreateFloatingButtons(QWidget *window);
 // "交卷" 125 from the right (100 on screens up to 1024 wide), the others left
 // of it, all 32 from the top and over the paper.
 void PlaceFloatingButtons(QWidget *window, const FloatingButtons &buttons);
+
+// The answers of a handed-in paper into the child's record: a blank or
+// dictation whose key is Chinese names that character or word; every other
+// graded slot stands as "<name>#<slot>". Then the score, if there is one.
+void RecordHandIn(ShellServices &services, const AnswerSheet &sheet, const QString &mode, const QString &name,
+                  std::optional<int> score);
 
 // Frees WordSoundStream and plays the feedback sound of a score on it.
 void PlayFeedbackSound(ShellServices &services, int score);

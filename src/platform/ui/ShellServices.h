@@ -3,6 +3,7 @@
 // services below the windows, and the few things a window may ask of the
 // shell. Windows never reach the main window itself.
 
+class ChildRecord;
 class DataPaths;
 class Dialogs;
 class DocumentCache;
@@ -45,6 +46,7 @@ struct ShellServices
     Recorder &recorder;
     HandwritingPad &pad;
     ShellRequests &shell;
+    ChildRecord &childRecord; // the learning child's answers go here
 };
 
 // A character's or word's own sound ("Data\<edition>\sound\<name>.mp3") on

@@ -6,6 +6,7 @@
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShellServices.h"
+#include "record/ChildRecord.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -163,6 +164,8 @@ void Drills::placeBoxes()
 
 void Drills::buildQuestion()
 {
+    m_questionMissed = false;
+    m_services.childRecord.questionShown(DrillModeName(m_kind));
     switch (m_kind) {
     case DrillKind::tyrz: btn_tyrzcaption(); break;
     case DrillKind::kyrz: btn_kyrzcaption(); break;
@@ -287,10 +290,17 @@ void Drills::btn_kzry1Click(QPushButton *sender)
 
 void Drills::judge(QPushButton *sender, const QString &rightAnswer)
 {
+    // A question counts once, by the child's first pick.
+    const bool first = !m_questionMissed;
     if (sender->text() != rightAnswer) {
+        m_questionMissed = true;
+        if (first)
+            recordAnswer(sender->text(), rightAnswer, RecordResult::Wrong);
         playWordSound(m_services.paths.resolve(u"Data\\sndsoft\\think.mp3"));
         return;
     }
+    if (first)
+        recordAnswer(sender->text(), rightAnswer, RecordResult::Right);
     const DrillKind kind = m_kind;
     for (QPushButton *button : answerButtons(kind))
         button->hide();
@@ -303,6 +313,13 @@ void Drills::judge(QPushButton *sender, const QString &rightAnswer)
     lendTitlePatch(player);
     playWordSound(m_services.paths.resolve(u"Data\\sndsoft\\right.wav"));
     Timer1.start();
+}
+
+void Drills::recordAnswer(const QString &given, const QString &key, RecordResult result)
+{
+    // The reading drills answer with a reading; the item is still the character.
+    const QString character = characterAt(m_sequence.index());
+    m_services.childRecord.answered(DrillModeName(m_kind), character, given, key, result);
 }
 
 void Drills::Timer1Timer()

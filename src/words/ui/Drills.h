@@ -11,6 +11,7 @@
 // stand over the content panel.
 
 #include "words/ui/WordMode.h"
+#include "record/RecordTypes.h"
 #include "words/DrillEngine.h"
 
 #include <QList>
@@ -124,6 +125,8 @@ private:
     void sizePromptLabel(QLabel *label, int height);
     void startSlide(QLabel *label, const QString &text);
     void judge(QPushButton *sender, const QString &rightAnswer);
+    // The question's first pick goes into the child's record.
+    void recordAnswer(const QString &given, const QString &key, RecordResult result);
     void endFeedback();
     void lendTitlePatch(MovieHost *player);
     void returnTitlePatch();
@@ -137,6 +140,7 @@ private:
     QWidget *const m_contentPanel;
     const DrillLayers m_layers;
     DrillKind m_kind = DrillKind::tyrz;
+    bool m_questionMissed = false; // the child picked wrong at least once
     DrillSequence m_sequence;
     QString m_reading;
     ClockRandom m_clock;

@@ -3,11 +3,16 @@
 // modally when a dictation has been read to the end, so that the child can
 // check what was written. The grid GridChar holds the list just dictated, 7
 // rows of 6 characters or 5 words; a click on an item reads it again.
+// When the child's record is kept, the parent checks the writing here: a
+// double click marks an item written wrong (a red cross in its corner), and
+// "批改完成" puts every item, right or wrong, into the record.
 
 #include "words/DictationSequence.h"
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 class QTableWidget;
 class QTimer;
 struct ShellServices;
@@ -35,6 +40,14 @@ public:
     // Reads the item of a cell again; an empty cell plays nothing.
     void GridCharSelectCell(int column, int row);
 
+    QPushButton *btn_checked = nullptr; // "批改完成", while the record is kept
+    QLabel *lbl_checkHint = nullptr;    // how the parent marks a wrong item
+    // Marks or unmarks the item of a cell as written wrong.
+    void toggleWrong(int column, int row);
+    bool markedWrong(int column, int row) const;
+    // "批改完成": every item into the child's record, then the list closes.
+    void btn_checkedClick();
+
     // Columns of the kind: 6 characters or 5 words a row.
     static int columnsFor(DictationKind kind) { return kind == DictationKind::Words ? 5 : 6; }
 
@@ -45,6 +58,7 @@ protected:
 
 private:
     void centreGrid();
+    static constexpr int kCheckBarHeight = 56;
 
     ShellServices &m_services;
     QTimer &m_readingTimer;

@@ -7,11 +7,14 @@
 #include "media/ui/MovieHost.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ShellServices.h"
+#include "record/ChildRecord.h"
 #include "words/BoardLogic.h"
 #include "words/StrokeData.h"
 #include "words/ui/WritingPad.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -463,8 +466,25 @@ void WordBoard::btn_writeAgainClick()
     pad_write->restart();
 }
 
+// 我来写 in the child's record: written without a miss is right; with misses
+// but never needing the hint, right but hard; a stroke that needed the hint
+// means the child did not know the character yet.
+void WordBoard::recordWriting(int misses)
+{
+    const QList<int> &perStroke = pad_write->missesPerStroke();
+    const bool hinted = std::any_of(perStroke.cbegin(), perStroke.cend(),
+                                    [](int n) { return n >= WritingRound::MissesBeforeHint; });
+    const RecordResult result = misses == 0 ? RecordResult::Right : hinted ? RecordResult::Wrong : RecordResult::Hint;
+    QStringList counts;
+    for (int n : perStroke)
+        counts << QString::number(n);
+    const QString character = pad_write->character();
+    m_services.childRecord.answered(u"wlx"_s, character, character, character, result, counts.join(u','));
+}
+
 void WordBoard::writingCompleted(int misses)
 {
+    recordWriting(misses);
     m_services.effects.play(EffectSounds::Effect::Ok);
     lbl_writeResult->setText(u"写对了！一共错了 %1 笔"_s.arg(misses));
     lbl_writeResult->show();

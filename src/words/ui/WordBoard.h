@@ -104,6 +104,7 @@ private:
     void prepareWriting();
     void placeWriting();
     void writingCompleted(int misses);
+    void recordWriting(int misses);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

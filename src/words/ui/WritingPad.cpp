@@ -62,6 +62,7 @@ void WritingPad::setCharacter(const QString &character, const StrokeData &data)
 void WritingPad::restart()
 {
     m_round.restart();
+    m_missesPerStroke = QList<int>(m_round.strokeCount(), 0);
     m_drawing = false;
     m_path.clear();
     m_fading.clear();
@@ -139,6 +140,8 @@ void WritingPad::endStroke()
             Q_EMIT completed(m_round.misses());
     } else {
         m_fading.append({drawn, m_clock.elapsed()});
+        if (m_round.written() < m_missesPerStroke.size())
+            ++m_missesPerStroke[m_round.written()];
         if (m_round.needsHint() && !hintBefore)
             m_hintSince = m_clock.elapsed();
         Q_EMIT strokeMissed(verdict.kind == StrokeMatcher::Verdict::Kind::WrongOrder);

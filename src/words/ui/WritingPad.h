@@ -40,6 +40,8 @@ public:
     bool tracing() const { return m_tracing; }
 
     const WritingRound &round() const { return m_round; }
+    // The misses of this round, stroke by stroke.
+    const QList<int> &missesPerStroke() const { return m_missesPerStroke; }
     QString character() const { return m_character; }
     bool hintShown() const { return m_round.needsHint(); }
     // Missed strokes still fading.
@@ -70,6 +72,7 @@ private:
 
     QString m_character;
     WritingRound m_round;
+    QList<int> m_missesPerStroke;
     QList<QPainterPath> m_outlines; // box units
     bool m_tracing = true;
 
