@@ -12,6 +12,7 @@
 #include "words/StrokeMatcher.h"
 #include "words/ui/WritingPad.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -111,7 +112,7 @@ void ReviewRound::loadCards(const QList<DueItem> &items)
             // Every second character is written, where its strokes are known.
             const QString strokes = m_services.paths.resolveName(QString(u"DATA\\hzbs\\"_s + state.editionCode), item.item,
                                                                  u".json"_s);
-            card.writes = !strokes.isEmpty() && m_cards.size() % 2 == 0;
+            card.writes = !strokes.isEmpty() && QFileInfo::exists(strokes) && m_cards.size() % 2 == 0;
         } else {
             card.soundName = item.item;
         }
@@ -142,21 +143,24 @@ void ReviewRound::showCard()
         placeWidgets();
         return;
     }
-    const ReviewCard &card = m_cards.at(m_current);
+    ReviewCard &card = m_cards[m_current];
     lbl_progress->setText(u"第 %1 / %2 题"_s.arg(m_current + 1).arg(m_cards.size()));
     btn_next->hide();
     btn_listen->show();
     if (card.writes) {
-        lbl_prompt->setText(u"听一听，写一写"_s);
         const QString path = m_services.paths.resolveName(QString(u"DATA\\hzbs\\"_s + m_services.state.editionCode),
                                                           card.item.item, u".json"_s);
         const std::optional<StrokeData> data = StrokeData::load(path);
-        if (data) {
+        if (data)
             pad_review->setCharacter(card.item.item, *data);
-            pad_review->setTracing(false);
-        }
-        pad_review->setVisible(bool(data));
-        btn_showMe->setVisible(bool(data));
+        // Stroke data that cannot be read makes it a card to pick.
+        card.writes = bool(data);
+    }
+    if (card.writes) {
+        lbl_prompt->setText(u"听一听，写一写"_s);
+        pad_review->setTracing(false);
+        pad_review->show();
+        btn_showMe->show();
         for (QPushButton *button : std::as_const(btn_choices))
             button->hide();
     } else {
