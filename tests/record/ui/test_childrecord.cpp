@@ -38,6 +38,25 @@ struct Clock
     }
 };
 
+// The services over the dictation lessons' data with a child, 小明, whose
+// answers go into a record of its own on the test's clock.
+struct RecordedChild
+{
+    QTemporaryDir recordDir;
+    Clock time;
+    RecordStore store{recordDir.path(), time.clock()};
+    QTemporaryDir data;
+    ServicesRig rig{(writeDictationData(data.path()), data.path())};
+    qint64 child = store.addProfile(u"小明"_s);
+
+    RecordedChild()
+    {
+        rig.childRecord.attach(&store);
+        rig.childRecord.setProfile(child);
+    }
+    std::tuple<Clock &, RecordStore &, ServicesRig &, qint64 &> parts() { return {time, store, rig, child}; }
+};
+
 QStringList openMistakes(RecordStore &store, qint64 child)
 {
     QStringList items;
@@ -141,17 +160,10 @@ private Q_SLOTS:
 
     void reviewsOnTwoDaysEmptyTheBook()
     {
-        QTemporaryDir recordDir;
-        Clock time;
-        RecordStore store(recordDir.path(), time.clock());
-        QTemporaryDir data;
-        writeDictationData(data.path());
-        ServicesRig rig(data.path());
+        RecordedChild recorded;
+        auto [time, store, rig, child] = recorded.parts();
         rig.state.currentBook = 1;
         rig.state.lessonKey = u"lesson201"_s;
-        const qint64 child = store.addProfile(u"小明"_s);
-        rig.childRecord.attach(&store);
-        rig.childRecord.setProfile(child);
         rig.childRecord.answered(u"wnnx"_s, u"天"_s, u"夫"_s, u"天"_s, RecordResult::Wrong);
         rig.childRecord.answered(u"wnnx"_s, u"人"_s, u"入"_s, u"人"_s, RecordResult::Wrong);
         QVERIFY(store.flush());
@@ -180,15 +192,8 @@ private Q_SLOTS:
 
     void aWrongPickCountsOnce()
     {
-        QTemporaryDir recordDir;
-        Clock time;
-        RecordStore store(recordDir.path(), time.clock());
-        QTemporaryDir data;
-        writeDictationData(data.path());
-        ServicesRig rig(data.path());
-        const qint64 child = store.addProfile(u"小明"_s);
-        rig.childRecord.attach(&store);
-        rig.childRecord.setProfile(child);
+        RecordedChild recorded;
+        auto [time, store, rig, child] = recorded.parts();
         DueItem due;
         due.item = u"地"_s;
         due.book = 1;
