@@ -22,6 +22,10 @@
 #include "handwriting/ui/HandwritingPadWindow.h"
 #include "media/ui/MovieHost.h"
 #include "platform/ui/PagedPrint.h"
+#include "record/ChildRecord.h"
+#include "record/RecordStore.h"
+#include "record/ui/MistakeBook.h"
+#include "record/ui/ProfileChooser.h"
 #include "settings/Settings.h"
 #include "topics/TopicState.h"
 #include "topics/ui/TfrmDDP.h"
@@ -33,6 +37,7 @@
 #include "words/StrokeData.h"
 #include "words/ui/PracticeSheet.h"
 #include "words/ui/QuickMemorisation.h"
+#include "words/ui/ReviewRound.h"
 #include "words/ui/Tfrm_shengzi.h"
 #include "words/ui/WritingPad.h"
 
@@ -221,6 +226,66 @@ struct SampleMain
         window.show();
     }
 };
+
+// The child's record on the sample content: who is learning, the resting
+// screen with its badge, the 错题本 after a dictation checked with two wrong
+// characters, and the cards of a review round (one to write, one to pick).
+void recordWindows(const QString &folder)
+{
+    QTemporaryDir recordDir;
+    QDateTime now(QDate(2026, 12, 14), QTime(18, 0));
+    RecordStore store(recordDir.path(), [&now] { return now; });
+    store.addProfile(u"小明"_s, 0);
+    const qint64 second = store.addProfile(u"小红"_s, 2);
+    store.addProfile(u"东东"_s, 5);
+    SampleMain sample;
+    Tfrm_Main &w = sample.window;
+    w.attachRecord(&store);
+    {
+        ProfileChooser who(*w.services(), store.profiles(), second);
+        who.show();
+        save(who.grab(), folder + u"/record-who.png"_s);
+    }
+    const QModelIndex book = w.catalogue().index(0, 0);
+    for (int unit = 0; unit < w.catalogue().rowCount(book) && w.state().lessonChars.size() < 3; ++unit) {
+        const QModelIndex unitIndex = w.catalogue().index(unit, 0, book);
+        for (int lesson = 0; lesson < w.catalogue().rowCount(unitIndex); ++lesson) {
+            ui(w).tv_mulu->setCurrentIndex(w.catalogue().index(lesson, 0, unitIndex));
+            if (w.state().lessonChars.size() >= 3)
+                break;
+        }
+    }
+    const QStringList characters = w.state().lessonChars;
+    ChildRecord &record = w.childRecord();
+    for (int i = 0; i < characters.size(); ++i) {
+        const bool wrong = i == 0 || i == 2;
+        record.answered(u"wnnx"_s, characters.at(i), wrong ? QString() : characters.at(i), characters.at(i),
+                        wrong ? RecordResult::Wrong : RecordResult::Right);
+    }
+    record.answered(u"kyrz"_s, characters.at(1), characters.at(0), characters.at(1), RecordResult::Wrong);
+    store.flush();
+    w.TBlessonClick();
+    save(w.grab(), folder + u"/record-badge.png"_s);
+
+    MistakeBook mistakes(*w.services());
+    mistakes.show();
+    save(mistakes.grab(), folder + u"/record-mistakebook.png"_s);
+
+    QList<DueItem> items;
+    for (const MistakeGroup &group : store.mistakes(record.profile())) {
+        for (const MistakeEntry &entry : group.entries)
+            items.append(DueItem{entry.item, entry.kind, group.book, group.lesson, {}, true, 0});
+    }
+    ReviewRound round(*w.services(), items);
+    round.show();
+    save(round.grab(), folder + u"/record-review-card1.png"_s);
+    if (round.cardCount() > 1) {
+        round.btn_showMe->click();
+        save(round.grab(), folder + u"/record-review-showme.png"_s);
+        round.btn_next->click();
+        save(round.grab(), folder + u"/record-review-card2.png"_s);
+    }
+}
 
 // Quick memorisation and the new-character table of book 1 on the sample content.
 void sampleWindows(const QString &folder)
@@ -487,6 +552,7 @@ int main(int argc, char **argv)
     strokes(folder);
     writingBoxes(folder);
     sampleWindows(folder);
+    recordWindows(folder);
     topicWindows(folder);
     pinyinWindow(folder);
     matchGame(folder);

@@ -7,10 +7,29 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
+#include <QPixmap>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A profile's picture, drawn large from its emoji.
+QIcon pictureIcon(int index)
+{
+    QPixmap pixmap(96, 96);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font = painter.font();
+    font.setPixelSize(80);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, ProfilePicture(index));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 QStringList ProfilePictures()
 {
@@ -47,19 +66,23 @@ ProfileChooser::ProfileChooser(ShellServices &services, const QList<RecordProfil
     const int columns = profiles.size() <= 4 ? int(profiles.size()) : 4;
     for (int i = 0; i < profiles.size(); ++i) {
         const RecordProfile &profile = profiles.at(i);
-        auto *button = new QPushButton(ProfilePicture(profile.picture) + u'\n' + profile.name, this);
+        auto *button = new QToolButton(this);
+        button->setText(profile.name);
+        button->setIcon(pictureIcon(profile.picture));
+        button->setIconSize(QSize(80, 80));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setObjectName(u"btn_profile"_s + QString::number(i + 1));
         button->setAccessibleName(profile.name);
-        button->setMinimumSize(150, 150);
+        button->setMinimumSize(160, 170);
         button->setFont(Look::pixelFont(u"楷体"_s, 26, true));
         button->setCursor(Qt::PointingHandCursor);
         const bool last = profile.id == preselected;
-        button->setStyleSheet(u"QPushButton { color: rgb(20,60,60); background: rgb(255,253,231); border-radius: 16px;"
-                              " border: 4px solid %1; } QPushButton:hover { background: rgb(255,249,196);"
+        button->setStyleSheet(u"QToolButton { color: rgb(20,60,60); background: rgb(255,253,231); border-radius: 16px;"
+                              " border: 4px solid %1; padding: 8px; } QToolButton:hover { background: rgb(255,249,196);"
                               " border-color: rgb(255,193,7); }"_s.arg(last ? u"rgb(0,128,192)"_s
                                                                               : u"rgb(124,179,66)"_s));
         const qint64 id = profile.id;
-        connect(button, &QPushButton::clicked, this, [this, id] {
+        connect(button, &QToolButton::clicked, this, [this, id] {
             m_chosen = id;
             accept();
         });

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QStringList>
 
-class QPushButton;
+class QToolButton;
 struct ShellServices;
 
 // The built-in pictures a profile can take, by index.
@@ -26,12 +26,12 @@ public:
 
     qint64 chosenProfile() const { return m_chosen; }
     // The children's buttons, in the order of the profiles.
-    const QList<QPushButton *> &profileButtons() const { return m_buttons; }
+    const QList<QToolButton *> &profileButtons() const { return m_buttons; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<QPushButton *> m_buttons;
+    QList<QToolButton *> m_buttons;
     qint64 m_chosen = 0;
 };

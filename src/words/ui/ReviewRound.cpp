@@ -260,6 +260,9 @@ void ReviewRound::showMe()
         answer(QString(), RecordResult::Wrong);
     pad_review->setTracing(true);
     btn_showMe->hide();
+    // The child may trace it now, or go on.
+    btn_next->show();
+    placeWidgets();
 }
 
 void ReviewRound::next()

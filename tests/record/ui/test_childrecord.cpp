@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -277,7 +278,7 @@ private Q_SLOTS:
         answer.setInterval(20);
         connect(&answer, &QTimer::timeout, &w, [&] {
             if (ProfileChooser *who = startSequence(w).profileChooser(); who && who->isVisible()) {
-                for (QPushButton *button : who->profileButtons())
+                for (QToolButton *button : who->profileButtons())
                     names << button->accessibleName();
                 QTest::mouseClick(who->profileButtons().at(1), Qt::LeftButton);
                 return;
