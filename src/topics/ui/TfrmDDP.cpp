@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/ShellServices.h"
+#include "record/ChildRecord.h"
 #include "settings/IniFile.h"
 #include "topics/TopicState.h"
 #include "topics/WordPairTables.h"
@@ -371,6 +372,12 @@ void TfrmDDP::btnclick(int k)
     if (click.outcome == MatchGame::Outcome::Ignored)
         return;
     if (click.penaltySeconds > 0) {
+        // The word selected first was paired wrongly: into the child's record.
+        if (click.partner >= 0 && click.partner < m_game.cells().size()) {
+            const MatchCell &first = m_game.cells().at(click.partner);
+            m_services.childRecord.answered(u"ddp"_s, first.caption, m_game.cells().at(k).caption, first.hint,
+                                            RecordResult::Wrong);
+        }
         m_clock.addSeconds(click.penaltySeconds);
         m_services.shell.showTimeText(TopicClockText(m_clock.seconds()));
         pnl_fla_wrong->show();

@@ -8,6 +8,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/PagedPrint.h"
 #include "platform/ui/ShellServices.h"
+#include "record/ChildRecord.h"
 #include "topics/WordPairTables.h"
 #include "topics/ui/TopicClock.h"
 
@@ -387,12 +388,21 @@ void Tfrm_jinfanci_study::btnkeyClick()
         row.markPicture->show();
         row.markPicture->raise();
         (isRight ? right : wrong) += 1;
+        // The options stand in order, A first; missing ones only at the end.
+        QString given;
+        for (qsizetype j = 0; j < row.options.size(); ++j)
+            given = row.options.at(j)->isChecked() ? row.question.options.value(j) : given;
+        m_services.childRecord.answered(u"jinfanci"_s, row.question.word, given,
+                                        row.question.options.value(row.question.correct),
+                                        isRight ? RecordResult::Right : RecordResult::Wrong);
     }
     lbl_right->setText(QString::number(right) + u"题"_s);
     lbl_wrong->setText(QString::number(wrong) + u"题"_s);
     m_score = ShareOfRightScore(right, wrong);
     // An exercise without questions (a range with no words) has no score.
     lbl_score->setText(m_score ? QString::number(*m_score) + u"分"_s : QString());
+    if (m_score)
+        m_services.childRecord.scored(u"jinfanci"_s, m_topic.TopicKind + u"练习"_s, *m_score);
     if (m_score) {
         SoundChannel &channel = m_services.wordSound;
         channel.free();
