@@ -18,13 +18,13 @@
 //   profiles(id, name unique, picture, book, created)
 //   events(id, profile, time, day, duration_ms, mode, book, lesson, kind,
 //          item, answer, key, result, score, extra)
-//     events_by_day(profile, day, mode, kind, result, duration_ms)
+//     events_by_day(profile, day, mode, kind, result, duration_ms, item)
 //     events_by_item(profile, kind, item, day, result)
 //   items(profile, kind, item: the key; book, lesson, first_met; the FSRS
 //         card: difficulty, stability, last_review, last_review_day, due_day,
 //         reps, lapses; the 错题本: open_mistake, wrong_answer, wrong_key,
 //         wrong_time, right_review_days, last_right_day)
-//     items_due(profile, due_day) where reps > 0
+//     items_due(profile, open_mistake, due_day, item) where reps > 0
 //     items_mistakes(profile, book, lesson, wrong_time) where open_mistake = 1
 //   meta(key, value): last_profile
 //
