@@ -30,13 +30,14 @@
 //
 // Threading: one writer thread owns the only connection. record() stamps the
 // event and appends it to a queue (a few microseconds on the calling thread);
-// the writer takes what has queued up and writes it in one transaction,
-// events and items together. A failed write is logged, keeps its events at the
-// head of the queue and is tried again after retryInterval(), and again at
-// every flush() or query. Every other call runs on the writer thread after the
-// events queued before it, and waits for its answer, so a query sees every
-// answer recorded before it. flush() writes what is queued (tests, closing);
-// the destructor does too.
+// the writer gathers what comes within 50 ms and writes it in one
+// transaction, answers and items together. A failed write is logged once,
+// keeps its answers at the head of the queue, and is tried again every
+// retryInterval() and at every flush(). Every other call runs on the writer
+// thread after the answers queued before it were written, and waits for its
+// result, so a query sees every answer recorded before it (while writing
+// fails, every answer written so far). flush() writes what is queued (tests,
+// closing); the destructor tries once more and logs what it could not write.
 //
 // Export: one profile as a small SQLite file of the same schema and version
 // (one profile row, its events and items, no write-ahead log). Import copies

@@ -216,9 +216,13 @@ void RecordStore::Writer::serve()
         if (!m_tasks.empty()) {
             const std::function<void()> task = std::move(m_tasks.front());
             m_tasks.pop_front();
+            // A task sees every answer recorded before it, unless writing
+            // fails: then the answers wait for their retry (or a flush()) and
+            // the task does not wait for another failure first.
+            const bool write = !m_failing || std::chrono::steady_clock::now() >= m_retryAt;
             lock.unlock();
-            // A task sees every answer recorded before it.
-            writePending();
+            if (write)
+                writePending();
             task();
             lock.lock();
             continue;
