@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kToday(QDate(2026, 12, 14), QTime(18, 0));
+// In the system's zone, as the store's own clock gives it.
+const QDateTime kToday(QDate(2026, 12, 14), QTime(18, 0), QTimeZone::systemTimeZone());
 
 QString characterNumber(int n)
 {
@@ -20,7 +22,7 @@ QString characterNumber(int n)
 }
 
 // A busy child's year: `events` answers spread evenly over 365 days, over
-// 2,500 characters and 1,500 words in four modes, one wrong in six, one
+// 2,500 characters and 1,500 two-character words in four modes, one wrong in six, one
 // finished paper a week.
 void fillYear(RecordStore &store, qint64 child, int events)
 {
@@ -39,8 +41,8 @@ void fillYear(RecordStore &store, qint64 child, int events)
             event.lesson = u"lesson%1"_s.arg(101 + n % 30);
             const bool word = n % 8 == 5;
             event.kind = word ? RecordKind::Word : RecordKind::Character;
-            event.item = word ? characterNumber(n % 1500) + characterNumber(1500 + n % 1499)
-                              : characterNumber((n * 37) % 2500);
+            const int k = (n * 37) % 2500;
+            event.item = word ? characterNumber(k % 1500) + characterNumber(1000 + k % 1500) : characterNumber(k);
             event.key = event.item;
             event.result = n % 6 == 0 ? RecordResult::Wrong : RecordResult::Right;
             event.answer = event.result == RecordResult::Wrong ? u"x"_s : event.item;
@@ -78,13 +80,25 @@ void RecordOneAnswer(benchmark::State &state)
         event.answer = event.item;
         store.record(std::move(event));
     }
-    state.PauseTiming();
+    // After the timed loop: the writer's catching up is not the window's cost.
     store.flush();
-    state.ResumeTiming();
 }
 // A fixed number of answers: the queue must not outgrow memory while the
 // writer catches up.
 BENCHMARK(RecordOneAnswer)->Iterations(200'000)->Unit(benchmark::kMicrosecond);
+
+// The writer's side: answers recorded and written until flush() returns.
+void WriteAnswers(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    RecordStore store(dir.path(), [] { return kToday; });
+    const qint64 child = store.addProfile(u"小明"_s);
+    const int answers = int(state.range(0));
+    for (auto _ : state)
+        fillYear(store, child, answers);
+    state.SetItemsProcessed(state.iterations() * answers);
+}
+BENCHMARK(WriteAnswers)->Arg(36'500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void YearReport(benchmark::State &state)
 {
@@ -106,7 +120,12 @@ void YearReport(benchmark::State &state)
     if (report.charactersMet == 0 || report.scores.isEmpty())
         state.SkipWithError("the report is empty");
 }
-BENCHMARK(YearReport)->Args({200'000, 365})->Args({200'000, 30})->Args({200'000, 7})->Unit(benchmark::kMillisecond);
+BENCHMARK(YearReport)
+    ->Args({200'000, 365})
+    ->Args({200'000, 30})
+    ->Args({200'000, 7})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void OpenMistakes(benchmark::State &state)
 {
@@ -136,7 +155,7 @@ void OpenMistakes(benchmark::State &state)
     if (store.mistakeCount(child) != open)
         state.SkipWithError("not the number of open mistakes asked for");
 }
-BENCHMARK(OpenMistakes)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMistakes)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void TodaysReviews(benchmark::State &state)
 {
@@ -150,7 +169,7 @@ void TodaysReviews(benchmark::State &state)
         benchmark::DoNotOptimize(store.dueCount(child));
     }
 }
-BENCHMARK(TodaysReviews)->Unit(benchmark::kMillisecond);
+BENCHMARK(TodaysReviews)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -40,7 +40,7 @@ const QList<QStringList> &Migrations()
             " extra TEXT NOT NULL DEFAULT '')"_s,
             // The report's scans: minutes and accuracy by day and mode, and
             // the characters by item; both cover what they read.
-            u"CREATE INDEX events_by_day ON events(profile, day, mode, kind, result, duration_ms)"_s,
+            u"CREATE INDEX events_by_day ON events(profile, day, mode, kind, result, duration_ms, item)"_s,
             u"CREATE INDEX events_by_item ON events(profile, kind, item, day, result)"_s,
             u"CREATE TABLE items ("
             " profile INTEGER NOT NULL,"
@@ -63,7 +63,8 @@ const QList<QStringList> &Migrations()
             " right_review_days INTEGER NOT NULL DEFAULT 0,"
             " last_right_day INTEGER,"
             " PRIMARY KEY (profile, kind, item)) WITHOUT ROWID"_s,
-            u"CREATE INDEX items_due ON items(profile, due_day) WHERE reps > 0"_s,
+            // 今日复习 in its order: open mistakes, then the rest, each by due day.
+            u"CREATE INDEX items_due ON items(profile, open_mistake, due_day, item) WHERE reps > 0"_s,
             u"CREATE INDEX items_mistakes ON items(profile, book, lesson, wrong_time) WHERE open_mistake = 1"_s,
             u"CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID"_s,
         },
@@ -226,7 +227,19 @@ QVariant RecordDayValue(const QDate &day)
 
 QDateTime RecordTimeOf(const QVariant &value)
 {
-    return value.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(value.toLongLong());
+    return value.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(value.toLongLong(), RecordZone());
+}
+
+const QTimeZone &RecordZone()
+{
+    static const QTimeZone zone = [] {
+        QTimeZone system = QTimeZone::systemTimeZone();
+        if (system.isValid())
+            return system;
+        qWarning("record: no system time zone; the record's days are UTC days");
+        return QTimeZone::utc();
+    }();
+    return zone;
 }
 
 QDate RecordDayOf(const QVariant &value)

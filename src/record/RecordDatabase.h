@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QVariantList>
 
 #include <functional>
@@ -43,6 +44,10 @@ QVariant RecordText(const QString &value);
 QVariant RecordTimeValue(const QDateTime &time);
 QVariant RecordDayValue(const QDate &day);
 QDateTime RecordTimeOf(const QVariant &value);
+// The time zone of the record's days: the system's, read once. Times in it
+// convert without asking the C library (whose local time looks at
+// /etc/localtime on every call).
+const QTimeZone &RecordZone();
 QDate RecordDayOf(const QVariant &value);
 
 // The column names of a table, in order.

@@ -69,13 +69,16 @@ void addTimeAndAccuracy(QSqlDatabase &db, RecordReport &report, const QVariantLi
     }
 }
 
-// Characters met, right and missed: one scan of events_by_item.
-void addCharacters(QSqlDatabase &db, RecordReport &report, const QVariantList &range)
+// Characters met, right and missed. A short period reads its days from
+// events_by_day and groups them; a long one walks the profile's characters
+// in events_by_item, already grouped.
+void addCharacters(QSqlDatabase &db, RecordReport &report, const QVariantList &range, int days)
 {
+    const QString index = days <= 62 ? u"events_by_day"_s : u"events_by_item"_s;
     QSqlQuery query(db);
     if (!RunRecordQuery(query,
-                        u"SELECT item, sum(result = 0), sum(result = 1) FROM events "
-                        u"WHERE profile = ? AND kind = 0 AND day BETWEEN ? AND ? GROUP BY item"_s,
+                        u"SELECT item, sum(result = 0), sum(result = 1) FROM events INDEXED BY %1 "
+                        u"WHERE profile = ? AND kind = 0 AND day BETWEEN ? AND ? GROUP BY item"_s.arg(index),
                         range, "the report's characters"))
         return;
     while (query.next()) {
@@ -111,7 +114,7 @@ void addScores(QSqlDatabase &db, RecordReport &report, const QVariantList &range
                         range, "the report's scores"))
         return;
     while (query.next()) {
-        report.scores.append({QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong()), query.value(1).toString(),
+        report.scores.append({RecordTimeOf(query.value(0)), query.value(1).toString(),
                               query.value(2).toString(), query.value(3).toInt()});
     }
 }
@@ -125,7 +128,7 @@ RecordReport BuildRecordReport(QSqlDatabase &db, qint64 profile, const QDate &to
     report.from = today.addDays(1 - std::max(days, 1));
     const QVariantList range{profile, report.from.toJulianDay(), report.to.toJulianDay()};
     addTimeAndAccuracy(db, report, range);
-    addCharacters(db, report, range);
+    addCharacters(db, report, range, days);
     addMastered(db, report, profile, today.toJulianDay());
     addScores(db, report, range);
     return report;

@@ -57,7 +57,7 @@ QString RecordStore::takeNotice()
 
 QDateTime RecordStore::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc().toTimeZone(RecordZone());
 }
 
 void RecordStore::run(const std::function<void(Writer &)> &work)
@@ -290,18 +290,22 @@ QList<DueItem> RecordStore::dueToday(qint64 profile, int limit)
     const qint64 today = now().date().toJulianDay();
     QList<DueItem> due;
     run([&](Writer &writer) {
-        QSqlQuery query(writer.db);
-        if (!RunRecordQuery(query,
-                            u"SELECT item, kind, book, lesson, due_day, open_mistake, stability, last_review_day "
-                            u"FROM items WHERE profile = ? AND reps > 0 AND due_day <= ? "
-                            u"ORDER BY open_mistake DESC, due_day, item LIMIT ?"_s,
-                            {profile, today, limit}, "reading the reviews"))
-            return;
-        while (query.next()) {
-            const double elapsed = double(today - query.value(7).toLongLong());
-            due.append({query.value(0).toString(), RecordKind(query.value(1).toInt()), query.value(2).toInt(),
-                        query.value(3).toString(), RecordDayOf(query.value(4)), query.value(5).toBool(),
-                        writer.fsrs.retrievability(elapsed, query.value(6).toDouble())});
+        // Open mistakes, then the others: each a walk along items_due.
+        for (const int mistake : {1, 0}) {
+            QSqlQuery query(writer.db);
+            if (due.size() >= limit
+                || !RunRecordQuery(query,
+                                   u"SELECT item, kind, book, lesson, due_day, stability, last_review_day FROM items "
+                                   u"WHERE profile = ? AND reps > 0 AND open_mistake = ? AND due_day <= ? "
+                                   u"ORDER BY due_day, item LIMIT ?"_s,
+                                   {profile, mistake, today, limit - int(due.size())}, "reading the reviews"))
+                return;
+            while (query.next()) {
+                const double elapsed = double(today - query.value(6).toLongLong());
+                due.append({query.value(0).toString(), RecordKind(query.value(1).toInt()), query.value(2).toInt(),
+                            query.value(3).toString(), RecordDayOf(query.value(4)), mistake == 1,
+                            writer.fsrs.retrievability(elapsed, query.value(5).toDouble())});
+            }
         }
     });
     return due;
@@ -312,7 +316,9 @@ int RecordStore::dueCount(qint64 profile)
     const qint64 today = now().date().toJulianDay();
     int count = 0;
     run([&](Writer &writer) {
-        count = int(RecordScalar(writer.db, u"SELECT count(*) FROM items WHERE profile = ? AND reps > 0 AND due_day <= ?"_s,
+        count = int(RecordScalar(writer.db,
+                                 u"SELECT count(*) FROM items WHERE profile = ? AND reps > 0 "
+                                 u"AND open_mistake IN (0, 1) AND due_day <= ?"_s,
                                  {profile, today}, "counting the reviews"));
     });
     return count;

@@ -18,25 +18,26 @@
 //   profiles(id, name unique, picture, book, created)
 //   events(id, profile, time, day, duration_ms, mode, book, lesson, kind,
 //          item, answer, key, result, score, extra)
-//     events_by_day(profile, day, mode, kind, result, duration_ms)
+//     events_by_day(profile, day, mode, kind, result, duration_ms, item)
 //     events_by_item(profile, kind, item, day, result)
 //   items(profile, kind, item: the key; book, lesson, first_met; the FSRS
 //         card: difficulty, stability, last_review, last_review_day, due_day,
 //         reps, lapses; the 错题本: open_mistake, wrong_answer, wrong_key,
 //         wrong_time, right_review_days, last_right_day)
-//     items_due(profile, due_day) where reps > 0
+//     items_due(profile, open_mistake, due_day, item) where reps > 0
 //     items_mistakes(profile, book, lesson, wrong_time) where open_mistake = 1
 //   meta(key, value): last_profile
 //
 // Threading: one writer thread owns the only connection. record() stamps the
 // event and appends it to a queue (a few microseconds on the calling thread);
-// the writer takes what has queued up and writes it in one transaction,
-// events and items together. A failed write is logged, keeps its events at the
-// head of the queue and is tried again after retryInterval(), and again at
-// every flush() or query. Every other call runs on the writer thread after the
-// events queued before it, and waits for its answer, so a query sees every
-// answer recorded before it. flush() writes what is queued (tests, closing);
-// the destructor does too.
+// the writer gathers what comes within 50 ms and writes it in one
+// transaction, answers and items together. A failed write is logged once,
+// keeps its answers at the head of the queue, and is tried again every
+// retryInterval() and at every flush(). Every other call runs on the writer
+// thread after the answers queued before it were written, and waits for its
+// result, so a query sees every answer recorded before it (while writing
+// fails, every answer written so far). flush() writes what is queued (tests,
+// closing); the destructor tries once more and logs what it could not write.
 //
 // Export: one profile as a small SQLite file of the same schema and version
 // (one profile row, its events and items, no write-ahead log). Import copies

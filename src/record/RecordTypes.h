@@ -114,7 +114,9 @@ struct RecordReport
 
     QDate from;
     QDate to;
-    QList<DayMinutes> minutes;        // by day, then mode
+    // The durations of all answers and scores, by day, then mode: a paper
+    // gives its time either to its questions or to its score, not to both.
+    QList<DayMinutes> minutes;
     QList<ModeAccuracy> accuracy;     // by mode; ToCheck answers left out
     int charactersMet = 0;            // distinct characters answered in the period
     int charactersRight = 0;          // of them, answered right (unhelped) at least once

@@ -12,6 +12,10 @@ namespace {
 
 // How many queued answers one transaction writes at the most.
 constexpr std::size_t kBatch = 2000;
+// How long the first answer of a batch waits for others: a burst (a finished
+// paper, an import of answers) then goes in one transaction instead of one
+// each, and an answer is on disk a moment after the child gave it.
+constexpr std::chrono::milliseconds kGather(50);
 
 const QString kItemColumns = u"profile, kind, item, book, lesson, first_met, difficulty, stability, last_review, "
                              u"last_review_day, due_day, reps, lapses, open_mistake, wrong_answer, wrong_key, "
@@ -104,11 +108,17 @@ RecordStore::Writer::~Writer()
 
 void RecordStore::Writer::push(RecordEvent &&event)
 {
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
+        if (m_events.empty())
+            m_gatheredBy = std::chrono::steady_clock::now() + kGather;
         m_events.push_back(std::move(event));
+        // The writer waits for the first answer of a batch, or for a full one.
+        wake = m_events.size() == 1 || m_events.size() == kBatch;
     }
-    m_wake.notify_one();
+    if (wake)
+        m_wake.notify_one();
 }
 
 void RecordStore::Writer::run(const std::function<void(Writer &)> &work)
@@ -206,26 +216,33 @@ void RecordStore::Writer::serve()
         if (!m_tasks.empty()) {
             const std::function<void()> task = std::move(m_tasks.front());
             m_tasks.pop_front();
+            // A task sees every answer recorded before it, unless writing
+            // fails: then the answers wait for their retry (or a flush()) and
+            // the task does not wait for another failure first.
+            const bool write = !m_failing || std::chrono::steady_clock::now() >= m_retryAt;
             lock.unlock();
-            // A task sees every answer recorded before it.
-            writePending();
+            if (write)
+                writePending();
             task();
             lock.lock();
             continue;
         }
-        const bool retryDue = !m_failing || std::chrono::steady_clock::now() >= m_retryAt;
-        if (!m_events.empty() && retryDue) {
+        if (m_stopping)
+            return; // the last write is the closing's
+        // When the batch has gathered (or is full), or, after a failure, when
+        // the retry is due.
+        const auto writeAt = m_failing ? m_retryAt : m_gatheredBy;
+        const bool full = !m_failing && m_events.size() >= kBatch;
+        if (!m_events.empty() && (full || std::chrono::steady_clock::now() >= writeAt)) {
             lock.unlock();
             writePending();
             lock.lock();
             continue;
         }
-        if (m_stopping)
-            return;
         if (m_events.empty())
             m_wake.wait(lock);
         else
-            m_wake.wait_until(lock, m_retryAt);
+            m_wake.wait_until(lock, writeAt);
     }
 }
 
@@ -266,9 +283,12 @@ void RecordStore::Writer::ensureStatements()
                                        + u") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
 }
 
-QString RecordStore::Writer::writeEvent(const RecordEvent &event)
+QString RecordStore::Writer::writeEvent(const RecordEvent &given)
 {
     ensureStatements();
+    // Days are the record zone's days, whatever clock stamped the answer.
+    RecordEvent event = given;
+    event.time = given.time.toTimeZone(RecordZone());
     bindEvent(m_insertEvent, event);
     if (!m_insertEvent.exec())
         return m_insertEvent.lastError().text();

@@ -59,6 +59,7 @@ private:
     bool m_stopping = false;
     bool m_failing = false;
     std::chrono::steady_clock::time_point m_retryAt;
+    std::chrono::steady_clock::time_point m_gatheredBy; // when the queued answers are written
     std::thread m_thread;
     // The writer thread only: the three statements of every answer.
     bool m_prepared = false;
