@@ -17,21 +17,6 @@
 
 namespace {
 
-// Runs statements on `file` through a connection of the test's own.
-void execSide(const QString &file, const QStringList &statements)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-side"_s);
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (const QString &sql : statements)
-            QVERIFY2(query.exec(sql), qPrintable(sql));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(u"test-side"_s);
-}
-
 // A fresh record works: a profile, an answer, read back.
 void checkRecordWorks(RecordStore &store)
 {

@@ -6,10 +6,12 @@
 #include "DictationFixture.h"
 #include "MainWindowProbe.h"
 #include "ShellFixture.h"
+#include "RecordFixture.h"
 #include "TestWindowRig.h"
 
 #include "app/StartSequence.h"
 #include "catalogue/ui/Tfrmjcsz.h"
+#include "exams/ui/TestResultPanel.h"
 #include "exams/ui/Tfrm_shijuan.h"
 #include "record/ChildRecord.h"
 #include "record/RecordStore.h"
@@ -18,6 +20,7 @@
 #include "words/ui/ReviewRound.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -29,22 +32,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A clock the test moves: Monday 14 December 2026, 18:00.
-struct Clock
-{
-    QDateTime now{QDate(2026, 12, 14), QTime(18, 0)};
-    RecordStore::Clock clock()
-    {
-        return [this] { return now; };
-    }
-};
-
 // The services over the dictation lessons' data with a child, 小明, whose
 // answers go into a record of its own on the test's clock.
 struct RecordedChild
 {
     QTemporaryDir recordDir;
-    Clock time;
+    TestClock time;
     RecordStore store{recordDir.path(), time.clock()};
     QTemporaryDir data;
     ServicesRig rig{(writeDictationData(data.path()), data.path())};
@@ -55,7 +48,39 @@ struct RecordedChild
         rig.childRecord.attach(&store);
         rig.childRecord.setProfile(child);
     }
-    std::tuple<Clock &, RecordStore &, ServicesRig &, qint64 &> parts() { return {time, store, rig, child}; }
+    std::tuple<TestClock &, RecordStore &, ServicesRig &, qint64 &> parts() { return {time, store, rig, child}; }
+};
+
+// A paper of two questions, 50 points each: a choice (天) and a blank (天).
+struct SmallPaper
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TestWindowRig<Tfrm_shijuan>> t;
+
+    SmallPaper(RecordStore &store, qint64 child)
+    {
+        writeFile(dir.path(), u"Data/rj/ceshi/book1/小测.xml"_s,
+                  "<p>"
+                      + PaperQuestionXml(u"4"_s, u"一、选一选。"_s,
+                                         {{"item1", u"哪个是“天”？"_s}, {"item2", u"天"_s}, {"item3", u"地"_s},
+                                          {"item6", u"A"_s}},
+                                         "50")
+                      + PaperQuestionXml(u"1"_s, u"二、填一填。"_s, {{"item1", u"（　　）地"_s}, {"item2", u"天"_s}},
+                                         "50")
+                      + "</p>");
+        t = std::make_unique<TestWindowRig<Tfrm_shijuan>>(dir.path(), 1, QSize(1200, 800));
+        t->rig.childRecord.attach(&store);
+        t->rig.childRecord.setProfile(child);
+        t->openPaper(u"小测"_s, 1);
+    }
+
+    // The choice right, `blank` in the blank, handed in.
+    void answer(const QString &blank)
+    {
+        t->choose(1, u"(A):天"_s);
+        typeChinese(t->find<QLineEdit>(u"txt_blank2_1"_s), blank);
+        t->click(t->window->btn_jiaojuan);
+    }
 };
 
 QStringList openMistakes(RecordStore &store, qint64 child)
@@ -98,7 +123,7 @@ private Q_SLOTS:
     void parentsCheckingFillsTheMistakeBook()
     {
         QTemporaryDir recordDir;
-        Clock time;
+        TestClock time;
         RecordStore store(recordDir.path(), time.clock());
         DictationShell shell;
         shell.w().attachRecord(&store);
@@ -217,27 +242,11 @@ private Q_SLOTS:
 
     void aPapersWrongBlankStandsWithTheChildsAnswer()
     {
-        QTemporaryDir recordDir;
-        Clock time;
-        RecordStore store(recordDir.path(), time.clock());
-        QTemporaryDir dir;
-        writeFile(dir.path(), u"Data/rj/ceshi/book1/小测.xml"_s,
-                  "<p>"
-                      + PaperQuestionXml(u"4"_s, u"一、选一选。"_s,
-                                         {{"item1", u"哪个是“天”？"_s}, {"item2", u"天"_s}, {"item3", u"地"_s},
-                                          {"item6", u"A"_s}},
-                                         "50")
-                      + PaperQuestionXml(u"1"_s, u"二、填一填。"_s, {{"item1", u"（　　）地"_s}, {"item2", u"天"_s}},
-                                         "50")
-                      + "</p>");
-        TestWindowRig<Tfrm_shijuan> t(dir.path(), 1, QSize(1200, 800));
-        const qint64 child = store.addProfile(u"小明"_s);
-        t.rig.childRecord.attach(&store);
-        t.rig.childRecord.setProfile(child);
-        t.openPaper(u"小测"_s, 1);
-        t.choose(1, u"(A):天"_s);
-        typeChinese(t.find<QLineEdit>(u"txt_blank2_1"_s), u"大"_s);
-        t.click(t.window->btn_jiaojuan);
+        RecordRig record;
+        RecordStore &store = record.store;
+        const qint64 child = record.child;
+        SmallPaper paper(store, child);
+        paper.answer(u"大"_s);
         QVERIFY(store.flush());
 
         QCOMPARE(openMistakes(store, child), QStringList{u"天|大"_s});
@@ -255,10 +264,36 @@ private Q_SLOTS:
         QCOMPARE(choice->answer, u"A"_s);
     }
 
+    // The disk refuses every answer in the middle of a paper: the child's
+    // paper is graded as always, and once the disk is back every answer is
+    // in the record.
+    void aFailingDiskLosesNoAnswerOfAPaper()
+    {
+        RecordRig record;
+        RecordStore &store = record.store;
+        const qint64 child = record.child;
+        store.setRetryInterval(std::chrono::milliseconds(20));
+        QVERIFY(store.flush());
+        const QString file = record.dir.filePath(u"record.sqlite"_s);
+        execSide(file, {u"CREATE TRIGGER refuse BEFORE INSERT ON events "
+                        u"BEGIN SELECT RAISE(ABORT, 'the disk refuses'); END"_s});
+        SmallPaper paper(store, child);
+        paper.answer(u"大"_s);
+        QCOMPARE(paper.t->window->pnl_result->lbl_score->text(), u"50分"_s);
+        QVERIFY(!store.flush());
+        QCOMPARE(store.pendingEvents(), 3); // the choice, the blank, the score
+        QCOMPARE(store.events(child).size(), 0);
+
+        execSide(file, {u"DROP TRIGGER refuse"_s});
+        QTRY_COMPARE(store.pendingEvents(), 0);
+        QCOMPARE(store.events(child).size(), 3);
+        QCOMPARE(openMistakes(store, child), QStringList{u"天|大"_s});
+    }
+
     void twoChildrenKeepTheirOwnRecords()
     {
         QTemporaryDir recordDir;
-        Clock time;
+        TestClock time;
         RecordStore store(recordDir.path(), time.clock());
         const qint64 first = store.addProfile(u"小明"_s, 0);
         const qint64 second = store.addProfile(u"小红"_s, 2);

@@ -5,6 +5,9 @@
 #include "record/RecordStore.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -52,4 +55,20 @@ inline RecordEvent answerOf(qint64 profile, const QString &item, RecordResult re
 inline QString characterNumber(int n)
 {
     return QString(QChar(0x4E00 + n));
+}
+
+// Runs `statements` on the record's file through a connection of the test's
+// own, beside the store's (a trigger that refuses writes, a newer version).
+inline void execSide(const QString &file, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test-side"_s);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &sql : statements)
+            QVERIFY2(query.exec(sql), qPrintable(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"test-side"_s);
 }
