@@ -11,8 +11,10 @@ mkdir -p "$OUT"
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -u
   CHENDU="$1" DATA="$2" OUT="$3"
-  # A settings folder of its own: a first run, whatever this account has set.
+  # A settings folder and a child's record of their own: a first run,
+  # whatever this account has set or learnt.
   export ASAN_OPTIONS="detect_leaks=0" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$(mktemp -d)"
+  export XDG_DATA_HOME="$XDG_CONFIG_HOME/data"
   "$CHENDU" --data "$DATA" >"$OUT/e2e.log" 2>&1 & pid=$!
   trap "kill $pid 2>/dev/null; rm -rf \"$XDG_CONFIG_HOME\"" EXIT
   wait_for() { # title seconds: the first window on screen with the title
