@@ -20,6 +20,7 @@
 #include "words/ui/ReviewRound.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,6 +289,30 @@ private Q_SLOTS:
         QTRY_COMPARE(store.pendingEvents(), 0);
         QCOMPARE(store.events(child).size(), 3);
         QCOMPARE(openMistakes(store, child), QStringList{u"天|大"_s});
+    }
+
+    // A record file that cannot be read is kept aside; the status bar says
+    // so once, and the child learns on in a fresh record.
+    void aBrokenRecordIsSaidOnce()
+    {
+        QTemporaryDir recordDir;
+        writeFile(recordDir.path(), u"record.sqlite"_s, QByteArray("not a database ").repeated(300));
+        TestClock time;
+        RecordStore store(recordDir.path(), time.clock());
+        Shell shell;
+        shell.chooseGrade(1);
+        shell.window->attachRecord(&store);
+        const QString said = shell.window->statusText(2);
+        QVERIFY2(said.startsWith(u"学习记录无法打开，已另存为"_s), qPrintable(said));
+        QVERIFY(shell.window->childRecord().isOn());
+        QVERIFY(QDir(recordDir.path()).entryList({u"record-*.sqlite"_s}).size() == 1);
+        shell.window->childRecord().answered(u"tyrz"_s, u"天"_s, u"天"_s, u"天"_s, RecordResult::Right);
+        QVERIFY(store.flush());
+        QCOMPARE(store.events(shell.window->childRecord().profile()).size(), 1);
+        // Once: a second attach (the next start) has nothing more to say.
+        shell.window->setStatusText(2, QString());
+        shell.window->attachRecord(&store);
+        QCOMPARE(shell.window->statusText(2), QString());
     }
 
     void twoChildrenKeepTheirOwnRecords()
