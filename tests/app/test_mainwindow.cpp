@@ -49,6 +49,13 @@ QStringList captions(const QList<QAction *> &actions)
     return texts;
 }
 
+// The grade chooser's modal loop stays away from a test that waits on events.
+void stopStart(Tfrm_Main &w)
+{
+    startSequence(w).Timer3.stop();
+    startSequence(w).tim_hand.stop();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -78,6 +85,10 @@ private Q_SLOTS:
         QVERIFY(startSequence(w).Timer3.isActive());
         QCOMPARE(startSequence(w).Timer3.interval(), 500);
         QVERIFY(startSequence(w).tim_hand.isActive());
+        // Shown below without the grade chooser: on a loaded machine Timer3
+        // could fire while the window is waited for and open the chooser's
+        // modal loop, which no one answers here.
+        stopStart(w);
         auto &dictation = *dynamic_cast<Dictation *>(wordModes(w)->dictation);
         auto &drills = *dynamic_cast<Drills *>(wordModes(w)->drills);
         auto &memorisation = *dynamic_cast<QuickMemorisation *>(wordModes(w)->memorisation);
@@ -436,6 +447,7 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
+        stopStart(w);
         w.show();
         auto *paper = new QWidget(ui(w).pnl_shijuan);
         paper->show();
@@ -455,6 +467,7 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
+        stopStart(w);
         w.show();
         auto study = std::make_unique<QWidget>();
         w.showFullWindowStudy(study.get());
@@ -476,6 +489,7 @@ private Q_SLOTS:
     {
         Shell shell;
         Tfrm_Main &w = *shell.window;
+        stopStart(w);
         w.show();
         // Study window A is replaced by B while A still exists: A going away
         // later must not bring the main window over B.
