@@ -380,3 +380,13 @@ void Tfrm_Main::mnu_reviewClick()
 {
     m_router->route(Descriptor(EntryId::Review), mnu_review->text(), [this] { m_recordWindows->openReview(); });
 }
+
+void Tfrm_Main::mnu_reportClick()
+{
+    m_router->route(Descriptor(EntryId::Report), mnu_report->text(), [this] { m_recordWindows->openReport(); });
+}
+
+void Tfrm_Main::mnu_childrenClick()
+{
+    m_router->route(Descriptor(EntryId::Children), mnu_children->text(), [this] { m_recordWindows->openChildren(); });
+}

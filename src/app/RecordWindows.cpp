@@ -5,7 +5,9 @@
 #include "platform/ui/ShellServices.h"
 #include "record/ChildRecord.h"
 #include "record/RecordStore.h"
+#include "record/ui/ChildrenWindow.h"
 #include "record/ui/MistakeBook.h"
+#include "record/ui/ReportWindow.h"
 #include "words/ui/ReviewRound.h"
 
 #include <QPushButton>
@@ -115,4 +117,44 @@ void RecordWindows::openRound(const QList<DueItem> &items)
     m_round = round;
     connect(round, &QObject::destroyed, this, &RecordWindows::refreshBadge);
     round->open();
+}
+
+QString RecordWindows::childName() const
+{
+    ChildRecord &record = m_services.childRecord;
+    const QList<RecordProfile> profiles = record.store()->profiles();
+    for (const RecordProfile &profile : profiles) {
+        if (profile.id == record.profile())
+            return profile.name;
+    }
+    return {};
+}
+
+void RecordWindows::openReport()
+{
+    ChildRecord &record = m_services.childRecord;
+    if (!record.isOn())
+        return;
+    auto *report =
+        new ReportWindow(*record.store(), record.profile(), childName(), m_services.dialogs, m_services.shell.window());
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->open();
+}
+
+void RecordWindows::openChildren()
+{
+    ChildRecord &record = m_services.childRecord;
+    if (!record.store())
+        return;
+    auto *children = new ChildrenWindow(*record.store(), m_services.dialogs, record.profile(), m_services.shell.window());
+    children->setAttribute(Qt::WA_DeleteOnClose);
+    connect(children, &ChildrenWindow::childChosen, this, [this](qint64 profile) {
+        ChildRecord &record = m_services.childRecord;
+        record.setProfile(profile);
+        record.store()->setLastProfile(profile);
+        refreshBadge();
+        Q_EMIT childChanged(profile);
+    });
+    connect(children, &QObject::destroyed, this, &RecordWindows::refreshBadge);
+    children->open();
 }

@@ -26,6 +26,10 @@ public:
     // Today's review round; with nothing due, says so.
     void openReview();
     void openRound(const QList<DueItem> &items);
+    // 学习报告 of the learning child.
+    void openReport();
+    // 谁在学习: the children; a child chosen there learns from now on.
+    void openChildren();
 
     // Reads the counts again (after a round, a mode, a change of child).
     void refreshBadge();
@@ -37,7 +41,13 @@ public:
     MistakeBook *mistakeBook() const;
     ReviewRound *reviewRound() const;
 
+Q_SIGNALS:
+    // Another child was chosen (the grade chooser's book may change with it).
+    void childChanged(qint64 profile);
+
 private:
+    QString childName() const;
+
     ShellServices &m_services;
     QPushButton *m_badge = nullptr;
     int m_due = 0;

@@ -219,6 +219,8 @@ void Tfrm_Main::connectWidgets()
     connect(mnu_shop, &QAction::triggered, this, [this] { QDesktopServices::openUrl(QUrl(m_settings.shopUrl)); });
     connect(mnu_mistakes, &QAction::triggered, this, &Tfrm_Main::mnu_mistakesClick);
     connect(mnu_review, &QAction::triggered, this, &Tfrm_Main::mnu_reviewClick);
+    connect(mnu_report, &QAction::triggered, this, &Tfrm_Main::mnu_reportClick);
+    connect(mnu_children, &QAction::triggered, this, &Tfrm_Main::mnu_childrenClick);
     connect(mnu_about, &QAction::triggered, this,
             [this] { m_dialogs.information(this, u"关于晨读乐园"_s, AboutText(QApplication::applicationVersion())); });
     connect(TBlesson, &QToolButton::clicked, this, &Tfrm_Main::TBlessonClick);

@@ -129,6 +129,9 @@ public:
     // 错题本 and 今日复习 of the 设置 menu.
     void mnu_mistakesClick();
     void mnu_reviewClick();
+    // 学习报告 and 谁在学习 of the 设置 menu.
+    void mnu_reportClick();
+    void mnu_childrenClick();
     // 打开手写板 and 手写板启动设置.
     void mnu_openPadClick();
     void mnu_padSettingsClick();
