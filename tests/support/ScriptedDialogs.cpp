@@ -23,3 +23,8 @@ QString ScriptedDialogs::saveFileName(QWidget *, const QString &, const QString 
 {
     return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
 }
+
+QString ScriptedDialogs::openFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs service of the window tests: records every dialog (caption, text,
 // icon) and answers from a queue (OK when the queue is empty).
+// File dialogs answer from their own queues (cancelled when empty).
 
 #include "platform/ui/Dialogs.h"
 
@@ -23,9 +24,12 @@ public:
     QColor chooseColor(QWidget *parent, const QColor &initial) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                          const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override;
 
     QList<Shown> shown;
     QList<Answer> answers;
     QList<QColor> colours;
     QList<QString> savePaths;
+    QList<QString> openPaths;
 };

@@ -28,6 +28,16 @@ QMessageBox::Icon toQt(Dialogs::Icon icon)
 const QString kBoxStyle = QStringLiteral("QLabel { font-size: 18px; } QPushButton { font-size: 16px; min-width: 80px;"
                                          " min-height: 30px; }");
 
+// "WAV files|*.wav|All files|*.*" becomes "WAV files (*.wav);;All files (*.*)".
+QString qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(parts.at(i) + QStringLiteral(" (") + parts.at(i + 1) + u')');
+    return filters.join(QStringLiteral(";;"));
+}
+
 } // namespace
 
 QString Dialogs::displayText(const QString &text)
@@ -82,11 +92,12 @@ QColor QtDialogs::chooseColor(QWidget *parent, const QColor &initial)
 QString QtDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                 const QString &filter)
 {
-    // "WAV files|*.wav|All files|*.*" becomes "WAV files (*.wav);;All files (*.*)".
-    const QStringList parts = filter.split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(parts.at(i) + QStringLiteral(" (") + parts.at(i + 1) + u')');
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filters.join(QStringLiteral(";;")), nullptr,
+    return QFileDialog::getSaveFileName(parent, caption, suggested, qtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, qtFilter(filter));
 }

@@ -28,6 +28,10 @@ public:
     // files|*.*"). Replacing an existing file is for the caller to confirm.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
                                  const QString &filter) = 0;
+    // The file to open, an empty path when the child cancels; `filter` as
+    // for saveFileName.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
 
     void information(QWidget *parent, const QString &caption, const QString &text)
     {
@@ -54,5 +58,7 @@ public:
                     Buttons buttons) override;
     QColor chooseColor(QWidget *parent, const QColor &initial) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override;
 };
