@@ -24,7 +24,9 @@
 #include "platform/ui/PagedPrint.h"
 #include "record/ChildRecord.h"
 #include "record/RecordStore.h"
+#include "record/ui/ChildrenWindow.h"
 #include "record/ui/MistakeBook.h"
+#include "record/ui/ReportWindow.h"
 #include "record/ui/ProfileChooser.h"
 #include "settings/Settings.h"
 #include "topics/TopicState.h"
@@ -275,6 +277,15 @@ void recordWindows(const QString &folder)
     for (const MistakeGroup &group : store.mistakes(record.profile())) {
         for (const MistakeEntry &entry : group.entries)
             items.append(DueItem{entry.item, entry.kind, group.book, group.lesson, {}, true, 0});
+    }
+    {
+        ReportWindow report(store, record.profile(), u"小明"_s, sample.dialogs, nullptr);
+        report.show();
+        save(report.grab(), folder + u"/record-report.png"_s);
+        report.savePdf(folder + u"/record-report.pdf"_s);
+        ChildrenWindow children(store, sample.dialogs, record.profile(), nullptr);
+        children.show();
+        save(children.grab(), folder + u"/record-children.png"_s);
     }
     ReviewRound round(*w.services(), items);
     round.show();

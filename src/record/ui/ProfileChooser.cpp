@@ -1,5 +1,7 @@
 #include "record/ui/ProfileChooser.h"
 
+#include "record/ui/ProfilePictures.h"
+
 #include "platform/ui/Look.h"
 #include "platform/ui/ShellServices.h"
 
@@ -21,26 +23,13 @@ QIcon pictureIcon(int index)
     QPixmap pixmap(96, 96);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QFont font = painter.font();
-    font.setPixelSize(80);
-    painter.setFont(font);
+    painter.setFont(ProfilePictureFont(80));
     painter.drawText(pixmap.rect(), Qt::AlignCenter, ProfilePicture(index));
     painter.end();
     return QIcon(pixmap);
 }
 
 } // namespace
-
-QStringList ProfilePictures()
-{
-    return {u"🐼"_s, u"🐯"_s, u"🐰"_s, u"🐱"_s, u"🐶"_s, u"🐸"_s, u"🦊"_s, u"🐵"_s};
-}
-
-QString ProfilePicture(int index)
-{
-    const QStringList pictures = ProfilePictures();
-    return pictures.at(qBound(0, index, int(pictures.size()) - 1));
-}
 
 ProfileChooser::ProfileChooser(ShellServices &services, const QList<RecordProfile> &profiles, qint64 preselected)
     : QDialog(services.shell.window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

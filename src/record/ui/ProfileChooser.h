@@ -13,10 +13,6 @@
 class QToolButton;
 struct ShellServices;
 
-// The built-in pictures a profile can take, by index.
-QStringList ProfilePictures();
-QString ProfilePicture(int index);
-
 class ProfileChooser final : public QDialog
 {
     Q_OBJECT

@@ -15,10 +15,13 @@
 #include "exams/ui/Tfrm_shijuan.h"
 #include "record/ChildRecord.h"
 #include "record/RecordStore.h"
+#include "record/ui/ChildrenWindow.h"
 #include "record/ui/MistakeBook.h"
 #include "record/ui/ProfileChooser.h"
 #include "words/ui/ReviewRound.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -313,6 +316,45 @@ private Q_SLOTS:
         shell.window->setStatusText(2, QString());
         shell.window->attachRecord(&store);
         QCOMPARE(shell.window->statusText(2), QString());
+    }
+
+    // 设置's four entries of the record open their windows; a child chosen
+    // in 谁在学习 learns from then on.
+    void theMenuOpensTheRecordsWindows()
+    {
+        RecordRig record;
+        const qint64 second = record.store.addProfile(u"小红"_s);
+        Shell shell;
+        shell.chooseGrade(1);
+        Tfrm_Main &w = *shell.window;
+        w.show();
+        w.attachRecord(&record.store);
+        const auto opened = [](const char *className) {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top->inherits(className))
+                    return top;
+            }
+            return static_cast<QWidget *>(nullptr);
+        };
+        const std::pair<QAction *, const char *> entries[] = {{ui(w).mnu_mistakes, "MistakeBook"},
+                                                              {ui(w).mnu_report, "ReportWindow"},
+                                                              {ui(w).mnu_children, "ChildrenWindow"}};
+        for (const auto &[item, className] : entries) {
+            item->trigger();
+            QWidget *window = opened(className);
+            QVERIFY2(window, className);
+            if (auto *children = qobject_cast<ChildrenWindow *>(window)) {
+                Q_EMIT children->childChosen(second);
+                QCOMPARE(w.childRecord().profile(), second);
+                QCOMPARE(record.store.lastProfile(), second);
+            }
+            window->close();
+        }
+        // With nothing due, 今日复习 says so.
+        shell.dialogs.shown.clear();
+        ui(w).mnu_review->trigger();
+        QCOMPARE(shell.dialogs.shown.size(), 1);
+        QCOMPARE(shell.dialogs.shown.at(0).caption, u"今日复习"_s);
     }
 
     void twoChildrenKeepTheirOwnRecords()

@@ -1,6 +1,6 @@
 // "谁在学习": adding, renaming, new pictures, deleting after the question,
 // export and import, and choosing the child who learns.
-#include "../RecordFixture.h"
+#include "RecordFixture.h"
 #include "record/ui/ChildrenWindow.h"
 #include "record/ui/ProfilePictures.h"
 

@@ -1,7 +1,7 @@
 // The 学习报告 window over a child's record: the numbers it shows, the week and
 // the month, the kind sentence of an empty report, the PDF and the print
 // preview.
-#include "../RecordFixture.h"
+#include "RecordFixture.h"
 #include "record/ReportChart.h"
 #include "record/ui/ReportCanvas.h"
 #include "record/ui/ReportWindow.h"
