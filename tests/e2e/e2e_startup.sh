@@ -11,7 +11,7 @@ mkdir -p "$OUT"
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -u
   CHENDU="$1" DATA="$2" OUT="$3"
-  # A settings folder and a child's record of their own: a first run,
+  # A settings folder and a record of the child of their own: a first run,
   # whatever this account has set or learnt.
   export ASAN_OPTIONS="detect_leaks=0" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$(mktemp -d)"
   export XDG_DATA_HOME="$XDG_CONFIG_HOME/data"
